@@ -1,0 +1,46 @@
+// The settings file "Qadrix.ini" in the working directory: five lines
+// (locator A, locator B, window top, window left, "1"/"0" for the switch
+// "Save To File"), each ending with CR LF, bytes of ISO 8859-1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qadrix {
+
+inline constexpr const char* SettingsFileName = "Qadrix.ini";
+
+// The window's values that the settings file keeps. Texts are ISO 8859-1
+// bytes; top and left are the screen position of the window's outer frame.
+class TSettingsTarget {
+ public:
+  virtual ~TSettingsTarget() = default;
+  virtual std::string LocatorAText() const = 0;
+  virtual std::string LocatorBText() const = 0;
+  virtual std::int32_t WindowTop() const = 0;
+  virtual std::int32_t WindowLeft() const = 0;
+  virtual bool SaveToFile() const = 0;
+  virtual void SetLocatorAText(const std::string& Text) = 0;
+  virtual void SetLocatorBText(const std::string& Text) = 0;
+  virtual void SetWindowTop(std::int32_t Top) = 0;
+  virtual void SetWindowLeft(std::int32_t Left) = 0;
+  virtual void SetSaveToFile(bool On) = 0;
+};
+
+// An integer of lines 3 and 4: leading blanks, an optional sign, then
+// decimal digits (32-bit range) or a hexadecimal pattern introduced by "$",
+// "x", "X", "0x" or "0X" (at most 8 significant digits). Throws
+// TConversionError quoting Text for anything else.
+std::int32_t SettingsInteger(std::string_view Text);
+
+// Reads the file, if it exists, applying each value to Target as soon as it
+// is read. Throws TConversionError or TInOutError; what was applied stays.
+void LoadSettings(TSettingsTarget& Target);
+
+// Writes the file from Target's values: a new file beside the old one,
+// flushed to disk and renamed over it, so a failure leaves the earlier file
+// whole. Throws TInOutError.
+void SaveSettings(const TSettingsTarget& Target);
+
+}  // namespace qadrix

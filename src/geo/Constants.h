@@ -1,0 +1,58 @@
+// Every numeric constant of the locator grid and the three earth models,
+// each defined once, with its unit and where its value comes from.
+//
+// The compiler folds these at compile time with correct rounding, so each
+// quotient below is the 80-bit (or double) value nearest to the exact
+// quotient of its operands. A test checks every one against its decimal digits.
+#pragma once
+
+#include <cstdint>
+
+#include "Extended.h"
+
+namespace qadrix::constants {
+
+// --- Angles -------------------------------------------------------------
+// The 80-bit value nearest to pi, and the factors derived from it: each is the
+// 80-bit value nearest to the exact product or quotient of that value, so that
+// TwoPi * RadToDeg is exactly 360 and HalfPi * RadToDeg exactly 90.
+inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+inline constexpr Extended DegToRad = Pi / 180;  // 0.0174532925199432957691
+inline constexpr Extended RadToDeg = 180 / Pi;  // 57.2957795130823208767
+inline constexpr Extended TwoPi = 2 * Pi;       // 6.28318530717958647703
+inline constexpr Extended HalfPi = Pi / 2;      // 1.57079632679489661926
+
+// --- Locator grid -------------------------------------------------------
+// Half steps of the subsquare (1/24 degree of latitude, 1/12 of longitude),
+// deliberately held in double precision: the centres of 6-character locators
+// take the last bits of these doubles.
+inline constexpr double HalfSubsquareLat = 1.0 / 48;  // c48, degrees
+inline constexpr double HalfSubsquareLon = 1.0 / 24;  // c24, degrees
+// Half steps of the extended square, in extended precision (degrees).
+inline constexpr Extended HalfExtSquareLon = 1.0L / 240;
+inline constexpr Extended HalfExtSquareLat = 1.0L / 480;
+
+// --- WGS 84 ellipsoid, Vincenty's inverse -------------------------------
+inline constexpr Extended Wgs84SemiMajorAxisKm = 6378.137L;             // A
+inline constexpr Extended Wgs84Flattening = 1.0L / 298.257223563L;      // F, 0.00335281066474748072
+// R = 1 - F, rounded once to double (bits 3FEFE488A57B0C1F).
+inline constexpr double Wgs84AxisRatio = static_cast<double>(1 - Wgs84Flattening);
+inline constexpr Extended VincentyTolerance = 5e-11L;  // radians of longitude on the auxiliary sphere
+inline constexpr std::int32_t VincentyPassLimit = 100;  // the counter value that means "did not settle"
+inline constexpr Extended PoleNudgeDeg = 1e-5L;        // moves point A off the pole when both are at one
+
+// --- International Ellipsoid of 1924 -------------------------------------
+inline constexpr Extended Ie1924EquatorialRadiusKm = 6378.388L;  // a
+// k = (6356.912 / 6378.388)^2 rounded once: both squares are exact integers
+// (in square metres), so the one division is the only rounding.
+inline constexpr Extended Ie1924AxisRatioSquared =
+    static_cast<Extended>(6356912LL * 6356912LL) / static_cast<Extended>(6378388LL * 6378388LL);
+// e^2 = 1 - k, exact since k lies between 1/2 and 1.
+inline constexpr Extended Ie1924EccentricitySquared = 1 - Ie1924AxisRatioSquared;
+
+// --- Spheric model -------------------------------------------------------
+inline constexpr Extended SphericKmPerDegree = 111.2L;  // 111.199999999999999997
+// A start point whose latitude has a cosine below this lies at a pole.
+inline constexpr Extended SphericPoleCosine = 5e-11L;
+
+}  // namespace qadrix::constants

@@ -1,0 +1,65 @@
+// Notation: psi geocentric latitude, sigma the central angle between the
+// points, theta1 and theta2 the arcs from the node of the great ellipse to
+// the lower and the higher point, r the ratio that gives the sine of the
+// inclination of the ellipse's plane, K the coefficient of the series.
+#include "Ie1924GreatEllipse.h"
+
+#include <utility>
+
+#include "Constants.h"
+#include "ExtendedMath.h"
+#include "FaultWatch.h"
+
+namespace qadrix {
+namespace {
+
+using namespace constants;
+using namespace xmath;
+
+// Arc length in km from the node to the arc angle Theta (radians). The order
+// of operations matters to the last bits: first sin(2 Theta) K / 8, then
+// K Theta / 4, then Theta less that, then the sum, then the product with a.
+Extended ArcFromNode(Extended Theta, Extended K) {
+  const Extended Periodic = Sin(2 * Theta) * K / 8;
+  const Extended Secular = Theta - K * Theta / 4;
+  return (Periodic + Secular) * Ie1924EquatorialRadiusKm;
+}
+
+// The cosine of the central angle within this distance of -1 marks points
+// that are antipodal or nearly so (about 0.1 degree from the antipode).
+constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
+
+}  // namespace
+
+void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance) {
+  if (LatA == LatB && LonA == LonB) {
+    Distance = 0;
+    return;
+  }
+  const TFaultWatch Watch("International 1924 distance");
+  LatA *= DegToRad;
+  LonA *= DegToRad;
+  LatB *= DegToRad;
+  LonB *= DegToRad;
+
+  const Extended PsiA = ArcTan(Tan(LatA) * Ie1924AxisRatioSquared);
+  const Extended PsiB = ArcTan(Tan(LatB) * Ie1924AxisRatioSquared);
+  // The product of the two latitude cosines is formed first.
+  const Extended X = Cos(LonB - LonA) * (Cos(PsiA) * Cos(PsiB)) + Sin(PsiA) * Sin(PsiB);
+  const Extended Sigma = ArcTan2(Sqrt(1 - X * X), X);  // arccos X, unguarded
+
+  Extended Psi1 = PsiA;
+  Extended Psi2 = PsiB;
+  if (Psi2 < Psi1) std::swap(Psi1, Psi2);
+
+  const Extended Theta1 = ArcTan(Sin(Psi1) * Sin(Sigma) / (Sin(Psi2) - Sin(Psi1) * Cos(Sigma)));
+  const Extended Theta2 = Theta1 + Sigma;
+  const Extended Ratio = Sin(Psi2) / Sin(Theta2);
+  const Extended K = Ie1924EccentricitySquared * Ratio * Ratio;
+  Distance = ArcFromNode(Theta2, K) - ArcFromNode(Theta1, K);
+
+  const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
+  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance);
+}
+
+}  // namespace qadrix

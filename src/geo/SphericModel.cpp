@@ -1,0 +1,74 @@
+#include "SphericModel.h"
+
+#include "Constants.h"
+#include "ExtendedMath.h"
+#include "FaultWatch.h"
+
+namespace qadrix {
+namespace {
+
+using namespace constants;
+using namespace xmath;
+
+// The cosine sum of two points within this distance of -1 marks them as
+// antipodal or nearly so, for the message of a fault.
+constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
+
+}  // namespace
+
+Extended ArcCosGuarded(Extended X) {
+  // Outside [-1, 1] the square root below would be an invalid operation:
+  // the angle is then 0. At exactly +1 and -1 it would divide by zero: the
+  // limits 0 and pi are returned instead, so that a cosine that rounded to
+  // +-1 never ends a calculation.
+  const Extended Residue = 1 - X * X;
+  if (Residue < 0) return 0;
+  if (Residue == 0) return X > 0 ? 0 : Pi;
+  const Extended Q = X / Sqrt(Residue);
+  return HalfPi - ArcTan2(Q, 1);
+}
+
+Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma) {
+  const Extended CosLatFrom = Cos(LatFrom);
+  if (CosLatFrom < SphericPoleCosine) return LatFrom > 0 ? 180 : 0;
+  const Extended Side = Sin(LonFrom - LonTo);
+  const Extended Numerator = Sin(LatTo) - Cos(Sigma) * Sin(LatFrom);
+  const Extended Denominator = CosLatFrom * Sin(Sigma);
+  const Extended R = Numerator / Denominator;
+  if (Side >= 0) return (TwoPi - ArcCosGuarded(R)) * RadToDeg;  // target west or due north/south
+  return ArcCosGuarded(R) * RadToDeg;                           // target east
+}
+
+void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
+                     Extended& AzimuthAB, Extended& AzimuthBA) {
+  if (LatA == LatB && LonA == LonB) {
+    Distance = -1;
+    AzimuthAB = -1;
+    AzimuthBA = -1;
+    return;
+  }
+  const TFaultWatch Watch("Spheric model");
+  LatA *= DegToRad;
+  LonA *= DegToRad;
+  LatB *= DegToRad;
+  LonB *= DegToRad;
+
+  // X = sin LatA sin LatB + cos LatA (cos LatB cos(LonB - LonA)), grouped so.
+  Extended C = Cos(LonB - LonA);
+  C = Cos(LatB) * C;
+  C = Cos(LatA) * C;
+  Extended S = Sin(LatB);
+  S = Sin(LatA) * S;
+  const Extended X = S + C;
+
+  const double Sigma = ArcCosGuarded(X);
+  Distance = SphericKmPerDegree * Sigma * RadToDeg;
+  AzimuthAB = AzimuthSpheric(LatA, LonA, LatB, LonB, Sigma);
+  AzimuthBA = AzimuthSpheric(LatB, LonB, LatA, LonA, Sigma);
+
+  const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
+  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance, AzimuthAB,
+                       AzimuthBA);
+}
+
+}  // namespace qadrix

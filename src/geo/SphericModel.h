@@ -1,0 +1,37 @@
+// The earth as a sphere on which one degree of central angle measures
+// 111.2 km: distance and the azimuth from each point towards the other.
+//
+// Inputs are latitudes and longitudes in degrees; Distance is in km and the
+// azimuths in degrees clockwise from north: from 0 to 180 towards an eastern
+// target, from 180 to 360 (360 included) towards a western one or one on the
+// same meridian. Working values are 80-bit extended except the central angle
+// Sigma, which is held in double precision.
+//
+// Degenerate input:
+// - identical points give the marker -1 in all three outputs;
+// - a start point at a pole gives the azimuth 180 from the north pole, 0 from
+//   the south pole;
+// - antipodal points give whatever the rounding of the cosine sum leads to,
+//   or TArithmeticFault (a zero divisor in the azimuth) saying they are
+//   antipodal. No NaN or infinity comes back.
+//
+// Example: from the centre of JO65FR to that of JO55TT, 52.94234864 km,
+// 280.4248466 deg and 99.73584733 deg.
+#pragma once
+
+#include "Extended.h"
+
+namespace qadrix {
+
+// Arccosine (radians) of X for -1 < X < 1; 0 for +1 and for any X above it,
+// pi for -1, and 0 for any X below -1. Leaves no floating-point flag behind.
+Extended ArcCosGuarded(Extended X);
+
+// Azimuth (degrees) at the start point of the great circle towards the target.
+// Coordinates in radians; Sigma is the central angle between them (radians).
+Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma);
+
+void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
+                     Extended& AzimuthAB, Extended& AzimuthBA);
+
+}  // namespace qadrix
