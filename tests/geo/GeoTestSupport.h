@@ -1,0 +1,30 @@
+// Helpers shared by the tests of the earth models.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Extended.h"
+#include "Locator.h"
+
+namespace qadrix::test {
+
+// The 80-bit value that a decimal text of 21 significant digits singles out.
+inline Extended Exact(const char* Decimal) { return std::strtold(Decimal, nullptr); }
+
+struct TCentre {
+  Extended Lat = 0;
+  Extended Lon = 0;
+};
+
+inline TCentre CentreOf(const std::string& Locator) {
+  TCentre Centre;
+  LocatorToLatLon(Locator, Centre.Lat, Centre.Lon);
+  return Centre;
+}
+
+// The whole number that the window shows: x + 0.5 truncated.
+inline long long Whole(Extended X) { return static_cast<long long>(X + 0.5L); }
+
+}  // namespace qadrix::test

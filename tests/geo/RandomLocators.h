@@ -1,0 +1,74 @@
+// Seeded random valid Maidenhead locators and the centres of pairs of them,
+// shared by the accuracy and consistency tests of the earth models and by
+// their benchmarks. The same seed gives the same sequence on every run.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "Extended.h"
+#include "Locator.h"
+
+namespace qadrix::testing {
+
+// Two locators and the centres of their areas (degrees).
+struct TCentrePair {
+  std::string LocatorA;
+  std::string LocatorB;
+  Extended LatA = 0;
+  Extended LonA = 0;
+  Extended LatB = 0;
+  Extended LonB = 0;
+};
+
+class TRandomLocators {
+ public:
+  explicit TRandomLocators(std::uint64_t Seed) : Engine_(Seed) {}
+
+  // A valid locator of 2, 4, 6 or 8 characters, each length equally likely,
+  // each character drawn evenly from those its position accepts.
+  std::string NextLocator() {
+    static constexpr char First[8] = {'A', 'A', '0', '0', 'A', 'A', '0', '0'};
+    static constexpr int Count[8] = {18, 18, 10, 10, 24, 24, 10, 10};
+    const int Length = 2 * (1 + Below(4));
+    std::string Text;
+    for (int Position = 0; Position < Length; ++Position)
+      Text += static_cast<char>(First[Position] + Below(Count[Position]));
+    return Text;
+  }
+
+  TCentrePair NextPair() {
+    TCentrePair Pair;
+    Pair.LocatorA = NextLocator();
+    Pair.LocatorB = NextLocator();
+    LocatorToLatLon(Pair.LocatorA, Pair.LatA, Pair.LonA);
+    LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
+    return Pair;
+  }
+
+ private:
+  // Evenly from 0 to Limit - 1 (the bias of the remainder is below 1e-17).
+  int Below(int Limit) { return static_cast<int>(Engine_() % static_cast<std::uint64_t>(Limit)); }
+
+  std::mt19937_64 Engine_;
+};
+
+// Central angle (degrees, on a sphere) between point B and the antipode of
+// point A: 0 for antipodal points, 180 for identical ones.
+inline double DegreesFromAntipode(const TCentrePair& Pair) {
+  constexpr double DegToRad = 3.14159265358979323846 / 180;
+  const double LatA = static_cast<double>(Pair.LatA) * DegToRad;
+  const double LonA = static_cast<double>(Pair.LonA) * DegToRad;
+  const double LatB = static_cast<double>(Pair.LatB) * DegToRad;
+  const double LonB = static_cast<double>(Pair.LonB) * DegToRad;
+  // Haversine formula from B to (-LatA, LonA + 180 degrees); well conditioned near 0.
+  const double HalfDLat = (LatB + LatA) / 2;
+  const double HalfDLon = (LonB - LonA - 3.14159265358979323846) / 2;
+  const double H = std::sin(HalfDLat) * std::sin(HalfDLat) +
+                   std::cos(LatA) * std::cos(LatB) * std::sin(HalfDLon) * std::sin(HalfDLon);
+  return 2 * std::asin(std::sqrt(std::fmin(H, 1.0))) / DegToRad;
+}
+
+}  // namespace qadrix::testing

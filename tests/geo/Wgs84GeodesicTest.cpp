@@ -1,0 +1,134 @@
+#include "Wgs84Geodesic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ArithmeticFault.h"
+#include "Constants.h"
+#include "GeoTestSupport.h"
+
+namespace qadrix {
+namespace {
+
+using test::CentreOf;
+using test::Whole;
+
+struct TWgs84Result {
+  Extended Distance = 0;
+  Extended AzimuthAB = 0;
+  Extended AzimuthBA = 0;
+};
+
+TWgs84Result Geodesic(const std::string& A, const std::string& B) {
+  const test::TCentre From = CentreOf(A), To = CentreOf(B);
+  TWgs84Result Result;
+  GeodesicWGS84(From.Lat, From.Lon, To.Lat, To.Lon, Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
+  return Result;
+}
+
+struct TWholeCase {
+  const char* A;
+  const char* B;
+  long long Km;
+  long long DegAB;
+  long long DegBA;
+};
+
+class Wgs84WholeValues : public testing::TestWithParam<TWholeCase> {};
+
+TEST_P(Wgs84WholeValues, ShowTheirWholeKilometresAndDegreesBothWays) {
+  const TWholeCase& Case = GetParam();
+  const TWgs84Result Forward = Geodesic(Case.A, Case.B);
+  EXPECT_EQ(Whole(Forward.Distance), Case.Km);
+  EXPECT_EQ(Whole(Forward.AzimuthAB), Case.DegAB);
+  EXPECT_EQ(Whole(Forward.AzimuthBA), Case.DegBA);
+  // Exchanged: the same distance, the azimuths trade places.
+  const TWgs84Result Backward = Geodesic(Case.B, Case.A);
+  EXPECT_NEAR(Backward.Distance, Forward.Distance, 1e-9L);
+  EXPECT_NEAR(Backward.AzimuthAB, Forward.AzimuthBA, 1e-9L);
+  EXPECT_NEAR(Backward.AzimuthBA, Forward.AzimuthAB, 1e-9L);
+}
+
+// Reference: GeodSolve -i (GeographicLib) on the same centres agrees with
+// every whole value below.
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Wgs84WholeValues,
+    testing::Values(TWholeCase{"JO65FR", "JO55TT", 53, 280, 100}, TWholeCase{"JO65", "FN31", 6116, 294, 44},
+                    TWholeCase{"JO65", "QF56", 15970, 70, 320}, TWholeCase{"KP20", "KP21", 111, 0, 180},
+                    TWholeCase{"JO65", "JN65", 1112, 180, 0}, TWholeCase{"JO65", "JO65FR", 43, 307, 127},
+                    TWholeCase{"JO65FR55", "JO66FJ44", 74, 360, 180}),
+    [](const testing::TestParamInfo<TWholeCase>& Info) {
+      return std::string(Info.param.A) + "_" + Info.param.B;
+    });
+
+TEST(Wgs84Geodesic, JO65FRToJO55TTToTheMetre) {
+  EXPECT_NEAR(Geodesic("JO65FR", "JO55TT").Distance, 53.117L, 0.0005L);
+}
+
+TEST(Wgs84Geodesic, OneMeridianGivesExactlyNorthAndSouth) {
+  const TWgs84Result North = Geodesic("KP20", "KP21");
+  EXPECT_EQ(North.AzimuthAB, 0);
+  EXPECT_EQ(North.AzimuthBA, 180);
+  EXPECT_NEAR(North.Distance, 111.43L, 0.005L);
+  const TWgs84Result South = Geodesic("JO65", "JN65");
+  EXPECT_EQ(South.AzimuthAB, 180);
+  EXPECT_EQ(South.AzimuthBA, 0);
+}
+
+TEST(Wgs84Geodesic, IdenticalPointsGiveZeros) {
+  const TWgs84Result Same = Geodesic("JO65FR", "JO65FR");
+  EXPECT_EQ(Same.Distance, 0);
+  EXPECT_EQ(Same.AzimuthAB, 0);
+  EXPECT_EQ(Same.AzimuthBA, 0);
+}
+
+TEST(Wgs84Geodesic, AntipodalAndNearlyAntipodalPointsGiveTheMarker) {
+  for (const auto& [A, B] : {std::pair{"JO65", "AD64"}, {"AA", "JR"}, {"JO65MM", "AD64LM"}}) {
+    const TWgs84Result Result = Geodesic(A, B);
+    EXPECT_EQ(Result.Distance, -1) << A << " " << B;
+    EXPECT_EQ(Result.AzimuthAB, -1) << A << " " << B;
+    EXPECT_EQ(Result.AzimuthBA, -1) << A << " " << B;
+  }
+}
+
+TEST(Wgs84Geodesic, ExactPolesGiveFiniteValuesOrAFault) {
+  const Extended Cases[][4] = {{90, 0, 90, 40},  {-90, 0, -90, 40}, {90, 0, -90, 0},
+                               {90, 10, 45, 20}, {-90, 10, 45, 20}, {12, 10, -90, 20}};
+  for (const auto& Case : Cases) {
+    Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
+    try {
+      GeodesicWGS84(Case[0], Case[1], Case[2], Case[3], Distance, AzimuthAB, AzimuthBA);
+    } catch (const TArithmeticFault&) {
+      continue;
+    }
+    EXPECT_TRUE(std::isfinite(Distance) && std::isfinite(AzimuthAB) && std::isfinite(AzimuthBA))
+        << Case[0] << " " << Case[1] << " " << Case[2] << " " << Case[3];
+  }
+}
+
+TEST(Wgs84Geodesic, PoleToPoleIsHalfAMeridian) {
+  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
+  GeodesicWGS84(90, 0, -90, 0, Distance, AzimuthAB, AzimuthBA);
+  EXPECT_NEAR(Distance, 20003.93L, 0.01L);  // GeodSolve: 20003931.4586 m
+}
+
+struct TMod2PiCase {
+  Extended Angle;
+  Extended Reduced;
+};
+
+TEST(Mod2Pi, ReducesToOneTurn) {
+  using constants::Pi;
+  using constants::TwoPi;
+  const TMod2PiCase Cases[] = {{0, 0}, {Pi, Pi}, {-Pi, Pi}, {TwoPi, 0}, {-Pi / 2, 3 * Pi / 2}, {1.5L * Pi, 1.5L * Pi}};
+  for (const TMod2PiCase& Case : Cases) EXPECT_EQ(Mod2Pi(Case.Angle), Case.Reduced) << Case.Angle;
+}
+
+TEST(Mod2Pi, TinyNegativeAngleRoundsToAFullTurn) {
+  EXPECT_EQ(Mod2Pi(-1e-30L), constants::TwoPi);
+}
+
+}  // namespace
+}  // namespace qadrix
