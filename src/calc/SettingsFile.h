@@ -38,6 +38,16 @@ std::int32_t SettingsInteger(std::string_view Text);
 // is read. Throws TConversionError or TInOutError; what was applied stays.
 void LoadSettings(TSettingsTarget& Target);
 
+// The contents of a settings file for Target's values: the five lines, each
+// ending with CR LF.
+std::string SettingsText(const TSettingsTarget& Target);
+
+// Applies the lines of Contents, the whole text of a settings file, to Target
+// as LoadSettings does: one by one, each as soon as it is read, stopping at
+// the first TConversionError. Lines end at CR LF or at a lone LF; lines
+// beyond the end read empty.
+void ApplySettingsText(std::string_view Contents, TSettingsTarget& Target);
+
 // Writes the file from Target's values: a new file beside the old one,
 // flushed to disk and renamed over it, so a failure leaves the earlier file
 // whole. Throws TInOutError.

@@ -1,0 +1,94 @@
+#include "DisplayTexts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qadrix {
+
+std::int32_t RoundHalfUp(Extended X) {
+  // The sum is formed in 80-bit precision before the truncation, so 52.5
+  // gives 53 and every X from -1.5 (excluded) to 0.5 (excluded) gives 0.
+  const Extended Sum = X + 0.5L;
+  return static_cast<std::int32_t>(Sum);
+}
+
+std::int64_t CommencedKm(Extended Distance) {
+  return static_cast<std::int64_t>(Distance) + 1;
+}
+
+std::string WholeNumberText(std::int64_t Value) {
+  return std::to_string(Value);
+}
+
+std::string DegreeText(std::int32_t Value) {
+  return WholeNumberText(Value) + '\xB0';
+}
+
+namespace {
+
+// A value rounded at its 15th significant digit, as D.DDDDDDDDDDDDDD x 10^Exponent.
+struct TSignificantDigits {
+  bool Negative;
+  std::string Digits;  // 15 digits, the first not 0 unless the value is 0
+  int Exponent;
+};
+
+TSignificantDigits RoundTo15Digits(Extended Value) {
+  // printf rounds the exact binary value to nearest at the 15th digit:
+  // "-d.dddddddddddddde-xx".
+  char Scientific[48];
+  std::snprintf(Scientific, sizeof Scientific, "%.14Le", Value);
+  const bool Negative = Scientific[0] == '-';
+  const char* Mantissa = Scientific + (Negative ? 1 : 0);
+  std::string Digits(1, Mantissa[0]);
+  Digits.append(Mantissa + 2, 14);
+  return {Negative, Digits, std::atoi(Mantissa + 17)};
+}
+
+std::string WithoutTrailingZeros(std::string Digits) {
+  Digits.erase(Digits.find_last_not_of('0') + 1);
+  return Digits;
+}
+
+// Digits beyond the integer part, when any remain, after the separator.
+std::string FractionText(const std::string& Fraction, char DecimalSeparator) {
+  return Fraction.empty() ? std::string() : DecimalSeparator + Fraction;
+}
+
+}  // namespace
+
+std::string FullValueText(Extended Value, char DecimalSeparator) {
+  // No calculation gives these (a fault raises an error instead).
+  if (std::isnan(Value)) return "NAN";
+  if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
+  const TSignificantDigits Rounded = RoundTo15Digits(Value);
+  if (Rounded.Digits[0] == '0') return "0";  // zero, negative zero included
+  std::string Text = Rounded.Negative ? "-" : "";
+  // The notation follows the rounded value: 0.0000999999999999999 rounds to
+  // 0.0001 and is written in fixed notation.
+  const int Exponent = Rounded.Exponent;
+  if (Exponent >= -4 && Exponent < 15) {
+    if (Exponent >= 0) {
+      Text.append(Rounded.Digits, 0, Exponent + 1);
+      Text += FractionText(WithoutTrailingZeros(Rounded.Digits.substr(Exponent + 1)), DecimalSeparator);
+    } else {
+      Text += '0';
+      Text += FractionText(std::string(-Exponent - 1, '0') + WithoutTrailingZeros(Rounded.Digits), DecimalSeparator);
+    }
+    return Text;
+  }
+  Text += Rounded.Digits[0];
+  Text += FractionText(WithoutTrailingZeros(Rounded.Digits.substr(1)), DecimalSeparator);
+  return Text + 'E' + WholeNumberText(Exponent);
+}
+
+char DecimalSeparatorFor(std::u32string_view Symbol) {
+  // Files hold one byte per character (ISO 8859-1), so a code point beyond
+  // U+00FF cannot be written and counts as unreadable. NUL, which would end
+  // the texts of the window, counts as unreadable as well.
+  if (Symbol.size() != 1 || Symbol[0] == U'\0' || Symbol[0] > U'\xFF') return '.';
+  return static_cast<char>(static_cast<unsigned char>(Symbol[0]));
+}
+
+}  // namespace qadrix
