@@ -1,0 +1,291 @@
+#include "CalculationLog.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+
+#include "CalculationRun.h"
+#include "FileErrors.h"
+#include "FileTestSupport.h"
+
+namespace qadrix {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::WriteFile;
+
+constexpr std::size_t HeaderBytes = 453;  // 3 x (149 characters + CR LF)
+constexpr std::size_t LineBytes = 152;    // 150 characters + CR LF
+
+// The record of the example line: JO65FR to FF44.
+TCalculation ExampleRecord() {
+  TCalculation C;
+  C.LocatorA = "JO65FR";
+  C.LocatorB = "FF44";
+  C.LatA = 55.729166666666667L;
+  C.LonA = 12.458333333333333L;
+  C.LatB = -35.5L;
+  C.LonB = -71;
+  C.DistanceWGS84 = 12802.661L;
+  C.AzimuthABWGS84 = 243.641L;
+  C.AzimuthBAWGS84 = 38.351L;
+  C.DistanceIE1924 = 12803.046L;
+  C.DistanceSpheric = 12823.468L;
+  C.AzimuthABSpheric = 243.478L;
+  C.AzimuthBASpheric = 38.235L;
+  return C;
+}
+
+const std::string ExampleLine =
+    "JO65FR   FF44      55.7291666667   12.4583333333 -35.5000000000  -71.0000000000    12803   244    38"
+    "       12803       12823        12824   243    38 ";
+
+// Columns First to Last of a line, counted from 1.
+std::string Columns(const std::string& Line, std::size_t First, std::size_t Last) {
+  return Line.substr(First - 1, Last - First + 1);
+}
+
+class NoReceiver : public TCalculationReceiver {
+  void TrimmedTexts(const std::string&, const std::string&) override {}
+  void Verdict(bool) override {}
+  void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts&) override {}
+  void Ie1924Results(Extended, const TIe1924Texts&) override {}
+  void SphericResults(Extended, Extended, Extended, const TSphericTexts&) override {}
+};
+
+TCalculation Calculated(const char* A, const char* B) {
+  NoReceiver Receiver;
+  return RunCalculation(A, B, '.', Receiver).value();
+}
+
+TEST(CalculationLogLineTest, ExampleLineToTheByte) {
+  EXPECT_EQ(CalculationLogLine(ExampleRecord(), '.'), ExampleLine);
+  EXPECT_EQ(ExampleLine.size(), 150u);
+}
+
+TEST(CalculationLogLineTest, CommaSeparatorInTheDecimalFieldsOnly) {
+  const std::string Line = CalculationLogLine(ExampleRecord(), ',');
+  EXPECT_EQ(Columns(Line, 19, 32), " 55,7291666667");
+  EXPECT_EQ(Columns(Line, 50, 63), "-35,5000000000");
+  std::string Expected = ExampleLine;  // its only full stops are decimal separators
+  std::replace(Expected.begin(), Expected.end(), '.', ',');
+  EXPECT_EQ(Line, Expected);
+}
+
+TEST(CalculationLogLineTest, IdenticalLocatorsWriteTheMarkerOfTheSphere) {
+  const std::string Line = CalculationLogLine(Calculated("JO65FR", "JO65FR"), '.');
+  ASSERT_EQ(Line.size(), 150u);
+  EXPECT_EQ(Columns(Line, 1, 18), "JO65FR   JO65FR   ");
+  EXPECT_EQ(Columns(Line, 81, 101), "       0     0     0 ");
+  EXPECT_EQ(Columns(Line, 102, 113), "          0 ");
+  EXPECT_EQ(Columns(Line, 114, 125), "         -1 ");
+  EXPECT_EQ(Columns(Line, 126, 150), "           0    -1    -1 ");
+}
+
+TEST(CalculationLogLineTest, LocatorsOfTwoAndEightCharacters) {
+  TCalculation C = ExampleRecord();
+  C.LocatorA = "JO";
+  C.LocatorB = "JO65FR55";
+  EXPECT_EQ(Columns(CalculationLogLine(C, '.'), 1, 18), "JO       JO65FR55 ");
+}
+
+TEST(CalculationLogLineTest, TiesGoAwayFromZero) {
+  TCalculation C = ExampleRecord();
+  C.DistanceWGS84 = 12802.5L;
+  C.AzimuthABWGS84 = 359.5L;
+  C.AzimuthBAWGS84 = 359.9999L;
+  EXPECT_EQ(Columns(CalculationLogLine(C, '.'), 81, 101), "   12803   360   360 ");
+}
+
+TEST(CalculationLogHeaderTest, ThreeLinesOf149CharactersOverTheirColumns) {
+  const std::string Line1 = CalculationLogHeaderLine(1);
+  const std::string Line2 = CalculationLogHeaderLine(2);
+  for (const std::string& Line : {Line1, Line2, CalculationLogHeaderLine(3)}) EXPECT_EQ(Line.size(), 149u);
+  EXPECT_EQ(Columns(Line1, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(Columns(Line1, 81, 100), "------ WGS 84 ------");
+  EXPECT_EQ(Columns(Line1, 103, 114), "-Intl. 1924-");
+  EXPECT_EQ(Columns(Line1, 117, 149), "------ Spheric 111,2 km/deg -----");
+  const std::map<std::size_t, std::string> Words = {
+      {1, "LocatorA"}, {10, "LocatorB"}, {19, "LatitudeA"}, {34, "LongitudeA"}, {50, "LatitudeB"},
+      {65, "LongitudeB"}, {81, "Distance"}, {90, "DirAB"}, {96, "DirBA"}, {105, "Distance"},
+      {117, "Distance"}, {126, "Commenced_km"}, {139, "DirAB"}, {145, "DirBA"}};
+  for (const auto& [Column, Word] : Words) EXPECT_EQ(Line2.substr(Column - 1, Word.size()), Word) << Column;
+  EXPECT_EQ(CalculationLogHeaderLine(3), std::string(149, '-'));
+}
+
+class CalculationLogFileTest : public testing::TWorkingDirectoryTest {};
+
+std::string Header() {
+  return CalculationLogHeaderLine(1) + "\r\n" + CalculationLogHeaderLine(2) + "\r\n" + CalculationLogHeaderLine(3) +
+         "\r\n";
+}
+
+TEST_F(CalculationLogFileTest, CreatesTheHeaderOf453Bytes) {
+  EnsureCalculationLog();
+  const std::string Log = ReadFile(CalculationLogName);
+  EXPECT_EQ(Log.size(), HeaderBytes);
+  EXPECT_EQ(Log, Header());
+}
+
+TEST_F(CalculationLogFileTest, LeavesAnExistingLogUntouched) {
+  for (const std::string Contents : {"", "anything\n"}) {
+    WriteFile(CalculationLogName, Contents);
+    EnsureCalculationLog();
+    EXPECT_EQ(ReadFile(CalculationLogName), Contents);
+  }
+}
+
+TEST_F(CalculationLogFileTest, EachCalculationAddsOneLineOf152Bytes) {
+  EnsureCalculationLog();
+  AppendCalculation(ExampleRecord(), '.');
+  AppendCalculation(Calculated("JO65FR", "JO55TT"), ',');
+  const std::string Log = ReadFile(CalculationLogName);
+  ASSERT_EQ(Log.size(), HeaderBytes + 2 * LineBytes);
+  EXPECT_EQ(Log.substr(HeaderBytes, LineBytes), ExampleLine + "\r\n");
+  EXPECT_EQ(Log.substr(HeaderBytes + LineBytes), CalculationLogLine(Calculated("JO65FR", "JO55TT"), ',') + "\r\n");
+}
+
+TEST_F(CalculationLogFileTest, LineContinuesALastLineWithoutLineEnd) {
+  WriteFile(CalculationLogName, "edited by hand");
+  AppendCalculation(ExampleRecord(), '.');
+  EXPECT_EQ(ReadFile(CalculationLogName), "edited by hand" + ExampleLine + "\r\n");
+}
+
+TEST_F(CalculationLogFileTest, MissingLogIsAnErrorAndIsNotCreated) {
+  try {
+    AppendCalculation(ExampleRecord(), '.');
+    FAIL() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), ENOENT);
+    EXPECT_STREQ(Error.what(), "Cannot append to \"Qadrix.txt\": No such file or directory (error 2)");
+  }
+  EXPECT_FALSE(FileExists(CalculationLogName));
+}
+
+TEST_F(CalculationLogFileTest, FolderInPlaceOfTheLogIsAnError) {
+  ASSERT_EQ(::mkdir(CalculationLogName, 0755), 0);
+  EnsureCalculationLog();  // the name is taken: nothing to create
+  try {
+    AppendCalculation(ExampleRecord(), '.');
+    FAIL() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), EISDIR);
+    EXPECT_EQ(Error.Operation(), "append to");
+  }
+}
+
+TEST_F(CalculationLogFileTest, ReadOnlyLogIsAnErrorAndStaysUnchanged) {
+  EnsureCalculationLog();
+  ASSERT_EQ(::chmod(".", 0755), 0);  // the unprivileged user may look inside
+  ASSERT_EQ(::chmod(CalculationLogName, 0444), 0);
+  const int Outcome = testing::RunAsUnprivilegedUser([] { AppendCalculation(ExampleRecord(), '.'); });
+  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  EXPECT_EQ(Outcome, EACCES);
+  EXPECT_EQ(ReadFile(CalculationLogName), Header());
+}
+
+TEST_F(CalculationLogFileTest, FolderThatCannotBeWrittenGetsNoLog) {
+  ASSERT_EQ(::chmod(".", 0555), 0);
+  const int Outcome = testing::RunAsUnprivilegedUser([] { EnsureCalculationLog(); });
+  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  EXPECT_EQ(Outcome, EACCES);
+  EXPECT_FALSE(FileExists(CalculationLogName));
+  ASSERT_EQ(::chmod(".", 0755), 0);
+}
+
+TEST_F(CalculationLogFileTest, ShortWriteIsCutBackToTheFormerLength) {
+  EnsureCalculationLog();
+  // Room for 100 bytes of the 152: the write comes short.
+  const int Outcome = testing::RunWithFileSizeLimit(HeaderBytes + 100, [] { AppendCalculation(ExampleRecord(), '.'); });
+  ASSERT_NE(Outcome, testing::StepUnavailable) << "cannot set a file size limit";
+  EXPECT_EQ(Outcome, ENOSPC);
+  EXPECT_EQ(ReadFile(CalculationLogName), Header());
+}
+
+TEST_F(CalculationLogFileTest, HeaderThatDoesNotFitLeavesNoFile) {
+  const int Outcome = testing::RunWithFileSizeLimit(100, [] { EnsureCalculationLog(); });
+  ASSERT_NE(Outcome, testing::StepUnavailable) << "cannot set a file size limit";
+  EXPECT_EQ(Outcome, EFBIG);
+  EXPECT_FALSE(FileExists(CalculationLogName));
+}
+
+TEST_F(CalculationLogFileTest, FullDiskLeavesNoHalfLine) {
+  testing::TSmallFileSystem Disk(4096);  // one page of tmpfs
+  if (!Disk.Mounted()) GTEST_SKIP() << Disk.Reason();
+  ASSERT_EQ(::chdir("small"), 0);
+  // 100 bytes left in the one page: the line needs a second page.
+  const std::string Former = Header() + std::string(4096 - 100 - HeaderBytes, 'x');
+  WriteFile(CalculationLogName, Former);
+  try {
+    AppendCalculation(ExampleRecord(), '.');
+    ADD_FAILURE() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), ENOSPC);
+  }
+  EXPECT_EQ(ReadFile(CalculationLogName), Former);
+  ASSERT_EQ(::chdir(".."), 0);
+}
+
+TEST_F(CalculationLogFileTest, FullDiskAtCreationLeavesNoHalfHeader) {
+  testing::TSmallFileSystem Disk(4096);
+  if (!Disk.Mounted()) GTEST_SKIP() << Disk.Reason();
+  ASSERT_EQ(::chdir("small"), 0);
+  WriteFile("filler", std::string(4096, 'x'));
+  try {
+    EnsureCalculationLog();
+    ADD_FAILURE() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_EQ(Error.ErrorCode(), ENOSPC);
+  }
+  EXPECT_FALSE(FileExists(CalculationLogName));
+  ASSERT_EQ(::chdir(".."), 0);
+}
+
+TEST_F(CalculationLogFileTest, ProgramsAppendingAtOnceNeverInterleave) {
+  EnsureCalculationLog();
+  constexpr int Programs = 4;
+  constexpr int LinesEach = 50;
+  const char* Locators[Programs] = {"JO65FR", "JO55TT", "FF44", "AA00"};
+  std::vector<pid_t> Children;
+  for (const char* Locator : Locators) {
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+      TCalculation C = ExampleRecord();
+      C.LocatorA = Locator;
+      try {
+        for (int Line = 0; Line < LinesEach; ++Line) AppendCalculation(C, '.');
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    Children.push_back(Child);
+  }
+  for (const pid_t Child : Children) {
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+  }
+  const std::string Log = ReadFile(CalculationLogName);
+  ASSERT_EQ(Log.size(), HeaderBytes + Programs * LinesEach * LineBytes);
+  std::map<std::string, int> Count;
+  for (std::size_t Start = HeaderBytes; Start < Log.size(); Start += LineBytes) {
+    const std::string Line = Log.substr(Start, LineBytes);
+    TCalculation C = ExampleRecord();
+    C.LocatorA = Line.substr(0, Line.find(' '));
+    EXPECT_EQ(Line, CalculationLogLine(C, '.') + "\r\n");
+    ++Count[C.LocatorA];
+  }
+  for (const char* Locator : Locators) EXPECT_EQ(Count[Locator], LinesEach) << Locator;
+}
+
+}  // namespace
+}  // namespace qadrix

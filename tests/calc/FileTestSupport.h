@@ -1,0 +1,65 @@
+// Real files for the tests of the log and the settings file: a fresh working
+// directory per test, and ways to make file operations fail that hold for
+// root as well (an unprivileged user, a file size limit, a small tmpfs).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qadrix::testing {
+
+// Runs each test in a fresh directory under /tmp as the working directory,
+// and goes back and removes it afterwards.
+class TWorkingDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  const std::string& Directory() const { return Directory_; }
+
+ private:
+  std::string Directory_;
+  std::string Previous_;
+};
+
+std::string ReadFile(const std::string& Name);
+void WriteFile(const std::string& Name, const std::string& Contents);
+bool FileExists(const std::string& Name);
+// The names in the working directory, sorted.
+std::vector<std::string> DirectoryEntries();
+
+// The outcome of a step run in another process or under a limit.
+inline constexpr int StepSucceeded = 0;
+inline constexpr int StepUnavailable = -1;   // the mechanism cannot be set up here
+inline constexpr int StepOtherError = 255;   // an error other than TInOutError
+
+// Runs Step as the user "nobody", for whom permission bits hold, and returns
+// StepSucceeded, the error code of the TInOutError it raised, StepOtherError,
+// or StepUnavailable when no such user can be taken on. A caller that is not
+// root runs Step itself, as permission bits already hold for it.
+int RunAsUnprivilegedUser(const std::function<void()>& Step);
+
+// Runs Step with the file size limit set to Bytes, so a write beyond it comes
+// short (SIGXFSZ ignored), and returns StepSucceeded or the error code.
+int RunWithFileSizeLimit(std::size_t Bytes, const std::function<void()>& Step);
+
+// A tmpfs of Bytes mounted on the directory "small" inside the working
+// directory; Mounted() is false where mounting is not allowed.
+class TSmallFileSystem {
+ public:
+  explicit TSmallFileSystem(std::size_t Bytes);
+  ~TSmallFileSystem();
+  bool Mounted() const { return Mounted_; }
+  const std::string& Reason() const { return Reason_; }
+
+ private:
+  std::string Path_;
+  bool Mounted_ = false;
+  std::string Reason_;
+};
+
+}  // namespace qadrix::testing
