@@ -1,0 +1,27 @@
+// The record of a calculated pair as one JSON object on one line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Calculation.h"
+
+namespace qadrix::cli {
+
+// {"LocatorA":"JO65FR","LocatorB":"JO55TT","LatA":"55.7291666666666666678",
+//  ...,"AzimuthBASpheric":"99.7358473...","CommencedKm":53}
+// The eleven numbers are strings of 21 significant digits, the precision
+// that tells every 80-bit value apart (strtold gives the value back exactly);
+// as JSON numbers most readers would cut them to doubles. CommencedKm is a
+// JSON integer. Ends with LF.
+void AppendJsonRecord(const TCalculation& Record, std::string& Out);
+
+// {"Line":7,"Error":"locator B \"JO6\" is invalid: ..."} and LF. Bytes of
+// Error that are not UTF-8 become U+FFFD. Line 0 is left out.
+void AppendJsonFailure(long Line, std::string_view Error, std::string& Out);
+
+// The text of a number in the JSON record: 21 significant digits, without
+// trailing zeros ("-1", "55.7291666666666666678", "3.37000000000000000001e-05").
+std::string FullPrecisionText(Extended Value);
+
+}  // namespace qadrix::cli

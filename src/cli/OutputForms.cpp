@@ -1,0 +1,75 @@
+#include "OutputForms.h"
+
+#include "CalculationLog.h"
+#include "Utf8.h"
+
+namespace qadrix::cli {
+
+namespace {
+
+void AppendModel(const char* Model, std::initializer_list<const std::string*> Captions, const std::string& Hint,
+                 std::string& Out) {
+  Out += Model;
+  Out += ": ";
+  const char* Separator = "";
+  for (const std::string* Caption : Captions) {
+    Out += Separator;
+    AppendLatin1AsUtf8(*Caption, Out);
+    Separator = ", ";
+  }
+  Out += " (";
+  AppendLatin1AsUtf8(Hint, Out);
+  Out += " km)";
+}
+
+// The three models, each followed by Separator.
+void AppendModels(const TDisplayTexts& T, const char* Between, const char* After, std::string& Out) {
+  AppendModel("WGS 84", {&T.Wgs84.Distance, &T.Wgs84.AzimuthAB, &T.Wgs84.AzimuthBA}, T.Wgs84.DistanceHint, Out);
+  Out += Between;
+  AppendModel("International 1924", {&T.Ie1924.Distance}, T.Ie1924.DistanceHint, Out);
+  Out += Between;
+  AppendModel("Spheric",
+              {&T.Spheric.Distance, &T.Spheric.ContestDistance, &T.Spheric.AzimuthAB, &T.Spheric.AzimuthBA},
+              T.Spheric.DistanceHint, Out);
+  Out += After;
+}
+
+}  // namespace
+
+TTextNeed TextNeedOf(TOutputForm Form) {
+  return Form == TOutputForm::Summary || Form == TOutputForm::Texts ? TTextNeed::WithDisplayTexts
+                                                                     : TTextNeed::RecordOnly;
+}
+
+void AppendSummaryLines(const TDisplayTexts& Texts, std::string& Out) {
+  AppendModels(Texts, "\n", "\n", Out);
+}
+
+void AppendSummaryLine(const TCalculation& Record, const TDisplayTexts& Texts, std::string& Out) {
+  AppendLatin1AsUtf8(Record.LocatorA, Out);
+  Out += ' ';
+  AppendLatin1AsUtf8(Record.LocatorB, Out);
+  Out += " | ";
+  AppendModels(Texts, " | ", "\n", Out);
+}
+
+void AppendTextsLine(const TDisplayTexts& T, std::string& Out) {
+  const std::string* Texts[] = {&T.Wgs84.Distance,     &T.Wgs84.AzimuthAB,       &T.Wgs84.AzimuthBA,
+                                &T.Wgs84.DistanceHint, &T.Ie1924.Distance,       &T.Ie1924.DistanceHint,
+                                &T.Spheric.Distance,   &T.Spheric.ContestDistance, &T.Spheric.AzimuthAB,
+                                &T.Spheric.AzimuthBA,  &T.Spheric.DistanceHint};
+  const char* Separator = "";
+  for (const std::string* Text : Texts) {
+    Out += Separator;
+    AppendLatin1AsUtf8(*Text, Out);
+    Separator = "\t";
+  }
+  Out += '\n';
+}
+
+void AppendLogLine(const TCalculation& Record, char DecimalSeparator, std::string& Out) {
+  AppendLatin1AsUtf8(CalculationLogLine(Record, DecimalSeparator), Out);
+  Out += '\n';
+}
+
+}  // namespace qadrix::cli

@@ -1,0 +1,37 @@
+// The forms in which the tool writes a calculated pair, UTF-8, each line
+// ending with LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Calculation.h"
+#include "PairCalculation.h"
+
+namespace qadrix::cli {
+
+enum class TOutputForm {
+  Summary,  // the three models as the window shows them, for a person
+  Texts,    // the eleven display texts, separated by tabs
+  Log,      // the 150-character line of the calculation log
+  Json,     // the record as one JSON object
+};
+
+// Whether the form is made from the window's display texts.
+TTextNeed TextNeedOf(TOutputForm Form);
+
+// Summary of a pair given on the command line: one model a line,
+// "WGS 84: 53 km, 280°, 100° (53.1174640865052 km)".
+void AppendSummaryLines(const TDisplayTexts& Texts, std::string& Out);
+
+// Summary of a pair read from standard input, on one line: the two locators,
+// then the three models separated by " | ".
+void AppendSummaryLine(const TCalculation& Record, const TDisplayTexts& Texts, std::string& Out);
+
+// The eleven texts in the order the run reports them, separated by tabs.
+void AppendTextsLine(const TDisplayTexts& Texts, std::string& Out);
+
+// The log line of "Qadrix.txt" with LF in place of the file's CR LF.
+void AppendLogLine(const TCalculation& Record, char DecimalSeparator, std::string& Out);
+
+}  // namespace qadrix::cli

@@ -1,0 +1,22 @@
+// What the tool writes for one pair, in the chosen form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "OutputForms.h"
+#include "PairCalculation.h"
+
+namespace qadrix::cli {
+
+// Appends the line (or, for the summary of a pair given as arguments, the
+// three lines) of a calculated pair.
+void AppendCalculatedPair(const TPairResult& Result, TOutputForm Form, bool PairFromArguments,
+                          char DecimalSeparator, std::string& Out);
+
+// Appends the line that stands for an input line that failed:
+// "error: line 7: locator B ..." or, in the JSON form, an object with Line
+// and Error.
+void AppendFailedLine(long LineNumber, std::string_view Failure, TOutputForm Form, std::string& Out);
+
+}  // namespace qadrix::cli
