@@ -154,8 +154,11 @@ void TForm_Main::BuildControls() {
   Button_Exit = NewButton(this, "Button_Exit", QRect(110, 345, 85, 25), QStringLiteral("e&Xit"));
   BuildResultGroups();
 
+  // With its buddy a label hides the "&" of its caption and so narrows.
   Label_LocatorA->setBuddy(Edit_LocatorA);
+  Label_LocatorA->adjustSize();
   Label_LocatorB->setBuddy(Edit_LocatorB);
+  Label_LocatorB->adjustSize();
 
   QPalette Red = Label_InvalidLoc->palette();
   Red.setColor(QPalette::WindowText, Qt::red);
