@@ -11,7 +11,7 @@
 #include "Extended.h"
 #include "Locator.h"
 
-namespace qadrix::testing {
+namespace qadrix::test {
 
 // Two locators and the centres of their areas (degrees).
 struct TCentrePair {
@@ -71,4 +71,4 @@ inline double DegreesFromAntipode(const TCentrePair& Pair) {
   return 2 * std::asin(std::sqrt(std::fmin(H, 1.0))) / DegToRad;
 }
 
-}  // namespace qadrix::testing
+}  // namespace qadrix::test

@@ -1,0 +1,16 @@
+# Accuracy of the WGS 84 geodesic against GeographicLib, the reference
+# implementation of geodesics on the ellipsoid. GeographicLib is a test
+# dependency only: it is linked into this test and nothing else.
+list(APPEND CMAKE_MODULE_PATH /usr/share/cmake/geographiclib)
+find_package(GeographicLib REQUIRED)
+
+add_executable(qadrix_geo_accuracy_tests Wgs84AccuracyTest.cpp)
+target_include_directories(qadrix_geo_accuracy_tests PRIVATE ${GeographicLib_INCLUDE_DIRS})
+target_link_libraries(qadrix_geo_accuracy_tests PRIVATE qadrix_geo ${GeographicLib_LIBRARIES} GTest::gtest_main)
+gtest_discover_tests(qadrix_geo_accuracy_tests)
+
+include(${CMAKE_CURRENT_LIST_DIR}/GeoVariants.cmake)
+add_executable(qadrix_geo_math_consistency_tests ExtendedMathConsistencyTest.cpp)
+target_link_libraries(qadrix_geo_math_consistency_tests PRIVATE qadrix_geo qadrix_geo_x87 qadrix_calc GTest::gtest_main)
+target_compile_options(qadrix_geo_math_consistency_tests PRIVATE -ffp-contract=off)
+gtest_discover_tests(qadrix_geo_math_consistency_tests)

@@ -1,0 +1,141 @@
+// GeodesicWGS84 (Vincenty's inverse, good to about 0.5 mm) against
+// GeographicLib's geodesic inverse (good to about 15 nm) on seeded random
+// pairs of valid locator centres. Run the test binary directly to see the
+// largest differences it measured.
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "RandomLocators.h"
+#include "Wgs84Geodesic.h"
+
+namespace qadrix {
+namespace {
+
+using test::TCentrePair;
+
+constexpr int RandomPairCount = 100000;
+constexpr int NearAntipodalPairCount = 20000;
+constexpr double DistanceToleranceM = 1e-3;
+constexpr double AzimuthToleranceArcsec = 1;
+// The iteration may give up (the marker -1) only this close to the antipode.
+constexpr double MarkerZoneDeg = 1;
+
+// Difference of two azimuths in arcseconds, taken modulo 360 degrees.
+double AzimuthDifferenceArcsec(double Deg, double ReferenceDeg) {
+  const double Turns = std::remainder(Deg - ReferenceDeg, 360.0);
+  return std::fabs(Turns) * 3600;
+}
+
+struct TComparison {
+  long long Compared = 0;
+  long long Markers = 0;
+  double MaxDistanceM = 0;
+  double MaxAzimuthArcsec = 0;
+  double MaxMarkerDegFromAntipode = 0;
+  std::string WorstDistancePair;
+  std::string WorstAzimuthPair;
+  std::string FarthestMarkerPair;
+};
+
+std::string Named(const TCentrePair& Pair) { return Pair.LocatorA + " " + Pair.LocatorB; }
+
+void Compare(const TCentrePair& Pair, TComparison& Result) {
+  Extended Distance, AzimuthAB, AzimuthBA;
+  GeodesicWGS84(Pair.LatA, Pair.LonA, Pair.LatB, Pair.LonB, Distance, AzimuthAB, AzimuthBA);
+  if (Distance == -1) {
+    ++Result.Markers;
+    const double FromAntipode = test::DegreesFromAntipode(Pair);
+    if (FromAntipode > Result.MaxMarkerDegFromAntipode) {
+      Result.MaxMarkerDegFromAntipode = FromAntipode;
+      Result.FarthestMarkerPair = Named(Pair);
+    }
+    return;
+  }
+  ++Result.Compared;
+  double ReferenceM, AzimuthA, AzimuthAtB;
+  GeographicLib::Geodesic::WGS84().Inverse(static_cast<double>(Pair.LatA), static_cast<double>(Pair.LonA),
+                                           static_cast<double>(Pair.LatB), static_cast<double>(Pair.LonB),
+                                           ReferenceM, AzimuthA, AzimuthAtB);
+  const double DistanceM = std::fabs(static_cast<double>(Distance) * 1000 - ReferenceM);
+  if (DistanceM > Result.MaxDistanceM) {
+    Result.MaxDistanceM = DistanceM;
+    Result.WorstDistancePair = Named(Pair);
+  }
+  if (ReferenceM == 0) return;  // identical points: no direction to compare
+  // GeographicLib's azi2 is the forward direction at B; the way back is opposite.
+  const double AzimuthArcsec = std::max(AzimuthDifferenceArcsec(static_cast<double>(AzimuthAB), AzimuthA),
+                                        AzimuthDifferenceArcsec(static_cast<double>(AzimuthBA), AzimuthAtB + 180));
+  if (AzimuthArcsec > Result.MaxAzimuthArcsec) {
+    Result.MaxAzimuthArcsec = AzimuthArcsec;
+    Result.WorstAzimuthPair = Named(Pair);
+  }
+}
+
+void Print(const char* Sample, const TComparison& Result) {
+  std::printf("%s: %lld compared, %lld markers; max distance difference %.3g mm (%s), "
+              "max azimuth difference %.3g arcsec (%s), marker farthest from the antipode %.3g deg (%s)\n",
+              Sample, Result.Compared, Result.Markers, Result.MaxDistanceM * 1000, Result.WorstDistancePair.c_str(),
+              Result.MaxAzimuthArcsec, Result.WorstAzimuthPair.c_str(), Result.MaxMarkerDegFromAntipode,
+              Result.FarthestMarkerPair.c_str());
+}
+
+void ExpectWithinTolerances(const TComparison& Result) {
+  EXPECT_LE(Result.MaxDistanceM, DistanceToleranceM) << Result.WorstDistancePair;
+  EXPECT_LE(Result.MaxAzimuthArcsec, AzimuthToleranceArcsec) << Result.WorstAzimuthPair;
+  EXPECT_LE(Result.MaxMarkerDegFromAntipode, MarkerZoneDeg) << Result.FarthestMarkerPair;
+}
+
+// A locator of Length characters (2, 4, 6 or 8) whose area holds the point;
+// Lat from -90 to 90, Lon from -180 to 180, both excluded at the top.
+std::string LocatorOf(double Lat, double Lon, int Length) {
+  static constexpr double LonStep[4] = {20, 2, 1.0 / 12, 1.0 / 120};
+  static constexpr double LatStep[4] = {10, 1, 1.0 / 24, 1.0 / 240};
+  static constexpr char First[4] = {'A', '0', 'A', '0'};
+  double East = Lon + 180, North = Lat + 90;
+  std::string Text;
+  for (int Pair = 0; Pair < Length / 2; ++Pair) {
+    const int LonIndex = static_cast<int>(East / LonStep[Pair]);
+    const int LatIndex = static_cast<int>(North / LatStep[Pair]);
+    Text += static_cast<char>(First[Pair] + LonIndex);
+    Text += static_cast<char>(First[Pair] + LatIndex);
+    East -= LonIndex * LonStep[Pair];
+    North -= LatIndex * LatStep[Pair];
+  }
+  return Text;
+}
+
+TEST(Wgs84Accuracy, RandomLocatorPairsAgreeWithGeographicLib) {
+  test::TRandomLocators Random(1924);
+  TComparison Result;
+  for (int Index = 0; Index < RandomPairCount; ++Index) Compare(Random.NextPair(), Result);
+  Print("random pairs", Result);
+  ExpectWithinTolerances(Result);
+}
+
+// Pairs whose second locator lies within 2 degrees of the antipode of the
+// first: where Vincenty's iteration converges slowly or gives up.
+TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveTheMarker) {
+  test::TRandomLocators Random(84);
+  std::mt19937_64 Offsets(2);
+  std::uniform_real_distribution<double> Offset(-2, 2);
+  TComparison Result;
+  for (int Index = 0; Index < NearAntipodalPairCount; ++Index) {
+    TCentrePair Pair = Random.NextPair();
+    const double Lat = std::clamp(-static_cast<double>(Pair.LatA) + Offset(Offsets), -89.999, 89.999);
+    const double Lon = std::remainder(static_cast<double>(Pair.LonA) + 180 + Offset(Offsets), 360.0);
+    Pair.LocatorB = LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
+    LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
+    Compare(Pair, Result);
+  }
+  Print("nearly antipodal pairs", Result);
+  ExpectWithinTolerances(Result);
+  EXPECT_GT(Result.Markers, 0) << "the sample should reach the zone of the marker";
+}
+
+}  // namespace
+}  // namespace qadrix
