@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +64,8 @@ TOptions ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
       throw TUsageError("unknown option '" + std::string(Argument) + "'");
     }
   }
-  if (Operands.size() == 2) {
+  const bool StandardInputNamed = std::find(Operands.begin(), Operands.end(), "-") != Operands.end();
+  if (Operands.size() == 2 && !StandardInputNamed) {
     Options.FromStandardInput = false;
     Options.TextA = Operands[0];
     Options.TextB = Operands[1];

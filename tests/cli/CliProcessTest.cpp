@@ -1,0 +1,289 @@
+// qadrix-cli run as a process: each output form, batches on standard input
+// with failing lines, usage errors, help, version and a full output device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "CalculationLog.h"
+#include "CalculationRun.h"
+#include "ToolProcess.h"
+
+namespace qadrix::cli {
+namespace {
+
+using testing::RunTool;
+using testing::TToolRun;
+
+class TIgnoringReceiver : public TCalculationReceiver {
+ public:
+  void TrimmedTexts(const std::string&, const std::string&) override {}
+  void Verdict(bool) override {}
+  void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts&) override {}
+  void Ie1924Results(Extended, const TIe1924Texts&) override {}
+  void SphericResults(Extended, Extended, Extended, const TSphericTexts&) override {}
+};
+
+// The record as the window's run makes it.
+TCalculation RecordOf(const std::string& TextA, const std::string& TextB) {
+  TIgnoringReceiver Receiver;
+  return RunCalculation(TextA, TextB, '.', Receiver).value();
+}
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::istringstream Stream(Text);
+  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
+  return Lines;
+}
+
+constexpr const char* ExampleLogLine =
+    "JO65FR   FF44      55.7291666667   12.4583333333 -35.5000000000  -71.0000000000    12803   244    38"
+    "       12803       12823        12824   243    38 ";
+
+void ExpectCalculated(const TToolRun& Run) {
+  EXPECT_EQ(Run.ExitStatus, 0);
+  EXPECT_EQ(Run.Err, "");
+}
+
+// The full values (hints) of the window's run, as UTF-8 for the tool's output.
+struct THints {
+  std::string Wgs84, Ie1924, Spheric;
+};
+
+THints HintsOf(const std::string& TextA, const std::string& TextB, char DecimalSeparator) {
+  class TRecorder : public TIgnoringReceiver {
+   public:
+    THints Hints;
+    void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts& Texts) override { Hints.Wgs84 = Texts.DistanceHint; }
+    void Ie1924Results(Extended, const TIe1924Texts& Texts) override { Hints.Ie1924 = Texts.DistanceHint; }
+    void SphericResults(Extended, Extended, Extended, const TSphericTexts& Texts) override {
+      Hints.Spheric = Texts.DistanceHint;
+    }
+  } Recorder;
+  RunCalculation(TextA, TextB, DecimalSeparator, Recorder);
+  return Recorder.Hints;  // digits and separator only: ASCII unless the separator is not
+}
+
+TEST(QadrixCli, PairShowsTheThreeModelsOneALine) {
+  const TToolRun Run = RunTool({"JO65FR", "JO55TT"});
+  ExpectCalculated(Run);
+  const THints Hints = HintsOf("JO65FR", "JO55TT", '.');
+  EXPECT_EQ(Hints.Wgs84.substr(0, 8), "53.11746");
+  EXPECT_EQ(Run.Out, "WGS 84: 53 km, 280\u00B0, 100\u00B0 (" + Hints.Wgs84 + " km)\n" +
+                         "International 1924: 53 km (" + Hints.Ie1924 + " km)\n" +
+                         "Spheric: 53 km, 53 km (Contest), 280\u00B0, 100\u00B0 (" + Hints.Spheric + " km)\n");
+}
+
+TEST(QadrixCli, TextsAreTheElevenTextsOfTheWindow) {
+  const TToolRun Run = RunTool({"--texts", "--decimal-separator", ",", "JO65", "JO65FR"});
+  ExpectCalculated(Run);
+  const THints Hints = HintsOf("JO65", "JO65FR", ',');
+  EXPECT_EQ(Hints.Wgs84.substr(0, 6), "42,613");
+  EXPECT_EQ(Run.Out, "43 km\t307\u00B0\t127\u00B0\t" + Hints.Wgs84 + "\t43 km\t" + Hints.Ie1924 +
+                         "\t43 km\t43 km (Contest)\t307\u00B0\t127\u00B0\t" + Hints.Spheric + "\n");
+}
+
+TEST(QadrixCli, LogIsTheLineOfTheCalculationLog) {
+  const TToolRun Example = RunTool({"--log", "JO65FR", "FF44"});
+  ExpectCalculated(Example);
+  EXPECT_EQ(Example.Out, std::string(ExampleLogLine) + "\n");
+
+  const TToolRun Pair = RunTool({"--log", "JO65FR", "JO55TT"});
+  ExpectCalculated(Pair);
+  EXPECT_EQ(Pair.Out, CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.') + "\n");
+}
+
+std::string WithSeparator(std::string Line, const std::string& Separator) {
+  for (std::size_t Dot = Line.find('.'); Dot != std::string::npos; Dot = Line.find('.', Dot + Separator.size()))
+    Line.replace(Dot, 1, Separator);
+  return Line;
+}
+
+TEST(QadrixCli, LogWritesTheSeparatorAsUtf8) {
+  const TToolRun Comma = RunTool({"--log", "--decimal-separator=,", "JO65FR", "FF44"});
+  ExpectCalculated(Comma);
+  EXPECT_EQ(Comma.Out, WithSeparator(ExampleLogLine, ",") + "\n");
+
+  const TToolRun MiddleDot = RunTool({"--log", "--decimal-separator", "\u00B7", "JO65FR", "FF44"});
+  ExpectCalculated(MiddleDot);
+  EXPECT_EQ(MiddleDot.Out, WithSeparator(ExampleLogLine, "\u00B7") + "\n");
+
+  const TToolRun TooLong = RunTool({"--log", "--decimal-separator", "::", "JO65FR", "FF44"});
+  EXPECT_EQ(TooLong.Out, std::string(ExampleLogLine) + "\n");
+}
+
+TEST(QadrixCli, JsonCarriesTheRecordAtFullPrecision) {
+  const TToolRun Run = RunTool({"--json", "JO65FR", "JO55TT"});
+  ExpectCalculated(Run);
+  ASSERT_EQ(LinesOf(Run.Out).size(), 1u);
+  const auto Json = nlohmann::json::parse(Run.Out);
+  const TCalculation Expected = RecordOf("JO65FR", "JO55TT");
+  EXPECT_EQ(Json.at("LocatorA"), "JO65FR");
+  EXPECT_EQ(Json.at("LocatorB"), "JO55TT");
+  const std::pair<const char*, Extended> Numbers[] = {
+      {"LatA", Expected.LatA},
+      {"LonA", Expected.LonA},
+      {"LatB", Expected.LatB},
+      {"LonB", Expected.LonB},
+      {"DistanceWGS84", Expected.DistanceWGS84},
+      {"AzimuthABWGS84", Expected.AzimuthABWGS84},
+      {"AzimuthBAWGS84", Expected.AzimuthBAWGS84},
+      {"DistanceIE1924", Expected.DistanceIE1924},
+      {"DistanceSpheric", Expected.DistanceSpheric},
+      {"AzimuthABSpheric", Expected.AzimuthABSpheric},
+      {"AzimuthBASpheric", Expected.AzimuthBASpheric},
+  };
+  for (const auto& [Name, Value] : Numbers) {
+    const std::string Text = Json.at(Name).get<std::string>();
+    EXPECT_EQ(std::strtold(Text.c_str(), nullptr), Value) << Name << " " << Text;
+  }
+  EXPECT_EQ(Json.at("CommencedKm"), 53);
+  EXPECT_EQ(Json.size(), 14u);
+}
+
+// A batch: one output line per input line; an invalid line or a faulting
+// pair gives a line that says why, and the others are calculated.
+TEST(QadrixCli, BatchGoesOnPastFailedLines) {
+  const std::string Input =
+      "JO65FR JO55TT\r\n"
+      "JO6 JO55TT\n"
+      "JO65 AD64\n"
+      "\n"
+      "  JO65 , JO65FR  \n"
+      "JO65FR JO65FR";  // no LF at the end
+  const TToolRun Run = RunTool({"--log"}, Input);
+  EXPECT_EQ(Run.ExitStatus, 1);
+  EXPECT_EQ(Run.Err, "");
+  const std::vector<std::string> Lines = LinesOf(Run.Out);
+  ASSERT_EQ(Lines.size(), 6u);
+  EXPECT_EQ(Lines[0], CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.'));
+  EXPECT_EQ(Lines[1], "error: line 2: locator A \"JO6\" is invalid: it has 3 characters, not 2, 4, 6 or 8");
+  EXPECT_EQ(Lines[2],
+            "error: line 3: the International 1924 distance faulted: floating-point division by zero (the two "
+            "points are antipodal or nearly so)");
+  EXPECT_EQ(Lines[3], "error: line 4: the line is empty; expected two locators");
+  EXPECT_EQ(Lines[4], CalculationLogLine(RecordOf("JO65", "JO65FR"), '.'));
+  EXPECT_EQ(Lines[5], CalculationLogLine(RecordOf("JO65FR", "JO65FR"), '.'));
+
+  const TToolRun Json = RunTool({"--json", "-"}, Input);
+  EXPECT_EQ(Json.ExitStatus, 1);
+  const std::vector<std::string> Objects = LinesOf(Json.Out);
+  ASSERT_EQ(Objects.size(), 6u);
+  EXPECT_EQ(nlohmann::json::parse(Objects[1]).at("Line"), 2);
+  EXPECT_EQ(nlohmann::json::parse(Objects[2]).at("Error").get<std::string>().substr(0, 35),
+            "the International 1924 distance fau");
+  EXPECT_EQ(nlohmann::json::parse(Objects[4]).at("LocatorA"), "JO65");
+}
+
+TEST(QadrixCli, BatchSummaryPutsAPairOnOneLine) {
+  const TToolRun Run = RunTool({}, "JO65FR55,JO66FJ44\nJO65FR JO65FR\n");
+  ExpectCalculated(Run);
+  const THints Hints = HintsOf("JO65FR55", "JO66FJ44", '.');
+  EXPECT_EQ(Run.Out, "JO65FR55 JO66FJ44 | WGS 84: 74 km, 360\u00B0, 180\u00B0 (" + Hints.Wgs84 +
+                         " km) | International 1924: 74 km (" + Hints.Ie1924 +
+                         " km) | Spheric: 74 km, 74 km (Contest), 360\u00B0, 180\u00B0 (" + Hints.Spheric + " km)\n" +
+                         "JO65FR JO65FR | WGS 84: 0 km, 0\u00B0, 0\u00B0 (0 km) | International 1924: 0 km (0 km) | "
+                         "Spheric: 0 km, 0 km (Contest), 0\u00B0, 0\u00B0 (-1 km)\n");
+}
+
+// Many random pairs in every kind of line layout give the lines of the
+// window's own run: the log form calculates without the display texts.
+TEST(QadrixCli, BatchLogMatchesTheRunOnRandomPairs) {
+  std::mt19937 Random(11);
+  const auto Pick = [&Random](const char* Characters) {
+    const std::string_view Set(Characters);
+    return Set[std::uniform_int_distribution<std::size_t>(0, Set.size() - 1)(Random)];
+  };
+  const auto RandomLocator = [&] {
+    std::string Text{Pick("ABCDEFGHIJKLMNOPQR"), Pick("ABCDEFGHIJKLMNOPQR")};
+    const int Pairs = std::uniform_int_distribution<int>(0, 3)(Random);
+    if (Pairs >= 1) Text += {Pick("0123456789"), Pick("0123456789")};
+    if (Pairs >= 2) Text += {Pick("ABCDEFGHIJKLMNOPQRSTUVWX"), Pick("ABCDEFGHIJKLMNOPQRSTUVWX")};
+    if (Pairs >= 3) Text += {Pick("0123456789"), Pick("0123456789")};
+    return Text;
+  };
+  const char* Layouts[] = {"%s %s\n", "%s,%s\r\n", "\t%s  ,  %s \n", "  %s\t%s\r\n"};
+  std::string Input, Expected;
+  for (int Pair = 0; Pair < 3000; ++Pair) {
+    const std::string A = RandomLocator(), B = RandomLocator();
+    char Line[64];
+    std::snprintf(Line, sizeof Line, Layouts[Pair % 4], A.c_str(), B.c_str());
+    Input += Line;
+    TIgnoringReceiver Receiver;
+    try {
+      Expected += CalculationLogLine(RunCalculation(A, B, ',', Receiver).value(), ',') + "\n";
+    } catch (const std::exception&) {
+      Expected += "(faulted)\n";
+    }
+  }
+  const TToolRun Run = RunTool({"--log", "--decimal-separator", ","}, Input);
+  const std::vector<std::string> Lines = LinesOf(Run.Out), ExpectedLines = LinesOf(Expected);
+  ASSERT_EQ(Lines.size(), ExpectedLines.size());
+  for (std::size_t Index = 0; Index < Lines.size(); ++Index) {
+    if (ExpectedLines[Index] == "(faulted)") EXPECT_EQ(Lines[Index].substr(0, 7), "error: ");
+    else ASSERT_EQ(Lines[Index], ExpectedLines[Index]) << "line " << Index + 1;
+  }
+}
+
+// A line far longer than the tool's read buffer still counts as one line.
+TEST(QadrixCli, BatchReadsLinesLongerThanItsBuffer) {
+  const TToolRun Run = RunTool({"--log"}, std::string(3'000'000, ' ') + "JO65FR JO55TT\nJO65FR FF44\n");
+  ExpectCalculated(Run);
+  const std::vector<std::string> Lines = LinesOf(Run.Out);
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0], CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.'));
+  EXPECT_EQ(Lines[1].substr(0, 18), "JO65FR   FF44     ");
+}
+
+TEST(QadrixCli, InvalidPairFromArgumentsFailsOnStandardError) {
+  const TToolRun Invalid = RunTool({"--log", "JO65FR", "jo55tt"});
+  EXPECT_EQ(Invalid.ExitStatus, 1);
+  EXPECT_EQ(Invalid.Out, "");
+  EXPECT_EQ(Invalid.Err,
+            "qadrix-cli: locator B \"jo55tt\" is invalid: character 1 is 'j', not a capital letter from A to R "
+            "(locators are written in capitals)\n");
+
+  const TToolRun Faulted = RunTool({"JO65", "AD64"});
+  EXPECT_EQ(Faulted.ExitStatus, 1);
+  EXPECT_EQ(Faulted.Out, "");
+  EXPECT_NE(Faulted.Err.find("International 1924 distance faulted"), std::string::npos) << Faulted.Err;
+}
+
+TEST(QadrixCli, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> Wrong = {
+      {"--frobnicate", "JO65FR", "JO55TT"}, {"JO65FR"}, {"JO65FR", "JO55TT", "JO65"}, {"--log", "--decimal-separator"},
+      {"--log", "--json", "JO65FR", "JO55TT"},
+  };
+  for (const auto& Arguments : Wrong) {
+    const TToolRun Run = RunTool(Arguments);
+    EXPECT_EQ(Run.ExitStatus, 2) << Arguments[0];
+    EXPECT_EQ(Run.Out, "") << Arguments[0];
+    EXPECT_EQ(Run.Err.substr(0, 12), "qadrix-cli: ") << Arguments[0];
+    EXPECT_NE(Run.Err.find("Try 'qadrix-cli --help'"), std::string::npos) << Run.Err;
+  }
+  EXPECT_NE(RunTool({"--frobnicate"}).Err.find("unknown option '--frobnicate'"), std::string::npos);
+}
+
+TEST(QadrixCli, HelpAndVersion) {
+  const TToolRun Help = RunTool({"--help"});
+  ExpectCalculated(Help);
+  EXPECT_EQ(Help.Out.substr(0, 50), "Usage: qadrix-cli [OPTION]... LOCATOR_A LOCATOR_B\n");
+  for (const char* Option : {"--texts", "--log", "--json", "--decimal-separator", "--version", "Exit status"})
+    EXPECT_NE(Help.Out.find(Option), std::string::npos) << Option;
+
+  const TToolRun Version = RunTool({"--version"});
+  ExpectCalculated(Version);
+  EXPECT_EQ(Version.Out, std::string("qadrix-cli (Qadrix) ") + QADRIX_VERSION + "\n");
+}
+
+TEST(QadrixCli, FullOutputDeviceIsReported) {
+  const TToolRun Run = RunTool({"--log"}, "JO65FR JO55TT\n", "/dev/full");
+  EXPECT_EQ(Run.ExitStatus, 2);
+  EXPECT_EQ(Run.Err, "qadrix-cli: cannot write standard output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace qadrix::cli
