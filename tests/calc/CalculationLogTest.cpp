@@ -194,10 +194,10 @@ TEST_F(CalculationLogFileTest, ReadOnlyLogIsAnErrorAndStaysUnchanged) {
 TEST_F(CalculationLogFileTest, FolderThatCannotBeWrittenGetsNoLog) {
   ASSERT_EQ(::chmod(".", 0555), 0);
   const int Outcome = testing::RunAsUnprivilegedUser([] { EnsureCalculationLog(); });
+  ASSERT_EQ(::chmod(".", 0755), 0);
   if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_FALSE(FileExists(CalculationLogName));
-  ASSERT_EQ(::chmod(".", 0755), 0);
 }
 
 TEST_F(CalculationLogFileTest, ShortWriteIsCutBackToTheFormerLength) {

@@ -149,23 +149,32 @@ TEST(RunCalculationTest, TrimmedTextsGiveTheSameResultsAndStandInTheRecord) {
   EXPECT_EQ(Record->DistanceWGS84, Expected->DistanceWGS84);
 }
 
-class InvalidTextTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+struct TInvalidPair {
+  const char* Name;
+  const char* TextA;
+  const char* TextB;
+};
+
+class InvalidTextTest : public ::testing::TestWithParam<TInvalidPair> {};
 
 TEST_P(InvalidTextTest, ReportsOnlyTheTrimmedTextsAndTheVerdict) {
-  const auto [TextA, TextB] = GetParam();
+  const TInvalidPair& Pair = GetParam();
   TRecordingReceiver Receiver;
-  EXPECT_FALSE(RunCalculation(TextA, TextB, '.', Receiver).has_value());
-  EXPECT_EQ(Receiver.Notes, (std::vector<std::string>{
-                                "trimmed [" + TrimLocatorText(TextA) + "] [" + TrimLocatorText(TextB) + "]",
-                                "invalid"}));
+  EXPECT_FALSE(RunCalculation(Pair.TextA, Pair.TextB, '.', Receiver).has_value());
+  EXPECT_EQ(Receiver.Notes, (std::vector<std::string>{"trimmed [" + TrimLocatorText(Pair.TextA) + "] [" +
+                                                          TrimLocatorText(Pair.TextB) + "]",
+                                                      "invalid"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, InvalidTextTest,
-                         ::testing::Values(std::pair{"", "JO55TT"}, std::pair{"   ", "JO55TT"},
-                                           std::pair{"JO6", "JO55TT"}, std::pair{"JO65FR1", "JO55TT"},
-                                           std::pair{"jo65fr", "JO55TT"}, std::pair{"SA", "JO55TT"},
-                                           std::pair{"JO 65", "JO55TT"}, std::pair{"JO65FR", ""},
-                                           std::pair{"JO65FR", "jo55tt"}, std::pair{" JO65FR ", " JO 55 "}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InvalidTextTest,
+    ::testing::Values(TInvalidPair{"EmptyA", "", "JO55TT"}, TInvalidPair{"SpacesOnlyA", "   ", "JO55TT"},
+                      TInvalidPair{"OddLengthA", "JO6", "JO55TT"}, TInvalidPair{"SevenCharactersA", "JO65FR1", "JO55TT"},
+                      TInvalidPair{"LowerCaseA", "jo65fr", "JO55TT"}, TInvalidPair{"FieldBeyondRA", "SA", "JO55TT"},
+                      TInvalidPair{"InnerSpaceA", "JO 65", "JO55TT"}, TInvalidPair{"EmptyB", "JO65FR", ""},
+                      TInvalidPair{"LowerCaseB", "JO65FR", "jo55tt"},
+                      TInvalidPair{"InnerSpaceAfterTrimmingB", " JO65FR ", " JO 55 "}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
 }  // namespace qadrix

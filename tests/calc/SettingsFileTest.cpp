@@ -150,8 +150,14 @@ TEST_P(BadPositionLineTest, LeftLineStopsAfterTheTop) {
   EXPECT_EQ(Target.Left, 22);
 }
 
+std::string BadLineName(const ::testing::TestParamInfo<const char*>& Info) {
+  static const char* const Names[] = {"TrailingBlank", "DecimalPoint", "Empty", "AboveLargest", "NineHexDigits",
+                                      "Letters"};
+  return Names[Info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, BadPositionLineTest,
-                         ::testing::Values("120 ", "1.5", "", "2147483648", "$100000000", "abc"));
+                         ::testing::Values("120 ", "1.5", "", "2147483648", "$100000000", "abc"), BadLineName);
 
 TEST_F(SettingsFileTest, FolderInPlaceOfTheFileCannotBeRead) {
   ASSERT_EQ(::mkdir(SettingsFileName, 0755), 0);
@@ -186,9 +192,10 @@ class FailedSaveTest : public SettingsFileTest {
 };
 
 TEST_F(FailedSaveTest, FolderThatCannotBeWritten) {
-  ASSERT_EQ(::chmod(".", 0755), 0);
+  ASSERT_EQ(::chmod(".", 0555), 0);
   ASSERT_EQ(::chmod(SettingsFileName, 0666), 0);  // the file could be written, its folder cannot
   const int Outcome = testing::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
+  ASSERT_EQ(::chmod(".", 0755), 0);
   if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_EQ(ReadFile(SettingsFileName), Earlier);
