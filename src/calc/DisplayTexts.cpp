@@ -56,6 +56,23 @@ std::string FractionText(const std::string& Fraction, char DecimalSeparator) {
   return Fraction.empty() ? std::string() : DecimalSeparator + Fraction;
 }
 
+// Magnitude from 0.0001 up to 10^15: "53.117", "0.00012345", "100".
+std::string FixedNotation(const TSignificantDigits& Rounded, char DecimalSeparator) {
+  const int Exponent = Rounded.Exponent;
+  if (Exponent < 0) {
+    const std::string LeadingZeros(-Exponent - 1, '0');
+    return "0" + FractionText(LeadingZeros + WithoutTrailingZeros(Rounded.Digits), DecimalSeparator);
+  }
+  return Rounded.Digits.substr(0, Exponent + 1) +
+         FractionText(WithoutTrailingZeros(Rounded.Digits.substr(Exponent + 1)), DecimalSeparator);
+}
+
+// "3.37E-5", "1E-5"; a positive exponent has no sign.
+std::string ExponentNotation(const TSignificantDigits& Rounded, char DecimalSeparator) {
+  return Rounded.Digits.substr(0, 1) + FractionText(WithoutTrailingZeros(Rounded.Digits.substr(1)), DecimalSeparator) +
+         "E" + WholeNumberText(Rounded.Exponent);
+}
+
 }  // namespace
 
 std::string FullValueText(Extended Value, char DecimalSeparator) {
@@ -64,23 +81,11 @@ std::string FullValueText(Extended Value, char DecimalSeparator) {
   if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
   const TSignificantDigits Rounded = RoundTo15Digits(Value);
   if (Rounded.Digits[0] == '0') return "0";  // zero, negative zero included
-  std::string Text = Rounded.Negative ? "-" : "";
-  // The notation follows the rounded value: 0.0000999999999999999 rounds to
+  // The notation follows the rounded value: 0.00009999999999999999 rounds to
   // 0.0001 and is written in fixed notation.
-  const int Exponent = Rounded.Exponent;
-  if (Exponent >= -4 && Exponent < 15) {
-    if (Exponent >= 0) {
-      Text.append(Rounded.Digits, 0, Exponent + 1);
-      Text += FractionText(WithoutTrailingZeros(Rounded.Digits.substr(Exponent + 1)), DecimalSeparator);
-    } else {
-      Text += '0';
-      Text += FractionText(std::string(-Exponent - 1, '0') + WithoutTrailingZeros(Rounded.Digits), DecimalSeparator);
-    }
-    return Text;
-  }
-  Text += Rounded.Digits[0];
-  Text += FractionText(WithoutTrailingZeros(Rounded.Digits.substr(1)), DecimalSeparator);
-  return Text + 'E' + WholeNumberText(Exponent);
+  const bool Fixed = Rounded.Exponent >= -4 && Rounded.Exponent < 15;
+  return (Rounded.Negative ? "-" : "") +
+         (Fixed ? FixedNotation(Rounded, DecimalSeparator) : ExponentNotation(Rounded, DecimalSeparator));
 }
 
 char DecimalSeparatorFor(std::u32string_view Symbol) {

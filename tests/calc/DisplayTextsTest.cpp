@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 namespace qadrix {
 namespace {
@@ -91,6 +94,28 @@ INSTANTIATE_TEST_SUITE_P(
         TFullValueCase{"RoundsUpIntoExponent", 999999999999999.6L, '.', "1E15"},
         TFullValueCase{"LargeExponent", 1.5e20L, ',', "1,5E20"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// printf's %.15Lg follows the same rule (15 significant digits, no trailing
+// zeros, exponent form below 1e-4 and from 1e15), written "3.37e-05".
+std::string GeneralFormOfPrintf(Extended Value) {
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%.15Lg", Value);
+  std::string Result = Text;
+  const std::size_t E = Result.find('e');
+  if (E == std::string::npos) return Result;
+  const int Exponent = std::stoi(Result.substr(E + 1));
+  return Result.substr(0, E) + "E" + std::to_string(Exponent);
+}
+
+TEST(FullValueTextTest, AgreesWithTheGeneralFormOfPrintf) {
+  std::mt19937_64 Random(20261215);
+  std::uniform_real_distribution<double> DecimalExponent(-9, 18);
+  for (int Case = 0; Case < 200000; ++Case) {
+    const Extended Magnitude = std::pow(10.0L, static_cast<Extended>(DecimalExponent(Random)));
+    const Extended Value = Case % 2 ? -Magnitude : Magnitude;
+    ASSERT_EQ(FullValueText(Value, '.'), GeneralFormOfPrintf(Value)) << static_cast<double>(Value);
+  }
+}
 
 TEST(DecimalSeparatorForTest, OneLatin1CharacterElseFullStop) {
   EXPECT_EQ(DecimalSeparatorFor(U"."), '.');
