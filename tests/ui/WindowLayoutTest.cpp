@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QApplication>
 #include <QTest>
@@ -99,11 +100,13 @@ QRect CaptionRect(const QWidget* Control, const QWidget* Window) {
     Option.text = Box->title();
     Option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     Local = Box->style()->subControlRect(QStyle::CC_GroupBox, &Option, QStyle::SC_GroupBoxLabel, Box);
-  } else if (qobject_cast<const QCheckBox*>(Control) != nullptr) {
-    // The text stands right of the indicator, at the end of the size hint.
-    const int TextWidth = Metrics.horizontalAdvance(Caption);
-    const int HintWidth = Control->sizeHint().width();
-    Local = QRect(HintWidth - TextWidth, 0, TextWidth, Control->height());
+  } else if (const auto* CheckBox = qobject_cast<const QCheckBox*>(Control)) {
+    // The text stands right of the indicator, from the start of the contents.
+    QStyleOptionButton Option;
+    Option.initFrom(CheckBox);
+    Option.text = CheckBox->text();
+    const QRect Contents = CheckBox->style()->subElementRect(QStyle::SE_CheckBoxContents, &Option, CheckBox);
+    Local = QRect(Contents.left(), Contents.top(), Metrics.horizontalAdvance(Caption), Contents.height());
   } else if (qobject_cast<const QLabel*>(Control) != nullptr) {
     Local = QRect(0, 0, Metrics.horizontalAdvance(Caption), Metrics.height());
   } else {

@@ -1,0 +1,277 @@
+// The handlers of the window: keyboard, calculation results on the labels,
+// the red label, faults of a model, the switch, the link labels and the
+// message box of an error.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "ErrorReport.h"
+#include "WindowTestFixture.h"
+
+namespace qadrix {
+
+// Receives the addresses that QDesktopServices would open.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<QUrl> Urls;
+ public slots:
+  void Open(const QUrl& Url) { Urls.push_back(Url); }
+};
+
+namespace {
+
+class TWindowBehaviourTest : public TWindowTest {
+ protected:
+  void SetUp() override {
+    TWindowTest::SetUp();
+    CreateWindow();
+    ShowActiveWindow();
+  }
+
+  // The eight result captions in the order of the window, top to bottom.
+  std::vector<QString> ResultCaptions() const {
+    return {Form->Label_WGS84_km->text(),   Form->Label_WGS84_DegAB->text(),       Form->Label_WGS84_DegBA->text(),
+            Form->Label_IE1924_km->text(),  Form->Label_Spheric_km->text(),        Form->Label_Spheric_kmContest->text(),
+            Form->Label_Spheric_DegAB->text(), Form->Label_Spheric_DegBA->text()};
+  }
+  std::vector<QString> DistanceHints() const {
+    return {Form->Label_WGS84_km->toolTip(), Form->Label_IE1924_km->toolTip(), Form->Label_Spheric_km->toolTip()};
+  }
+
+  std::uintmax_t SavedCalculations() const { return (FileSize("Qadrix.txt") - LogHeaderBytes) / LogLineBytes; }
+
+  // Runs the message loop until it ends, at most five seconds; true when the
+  // window itself ended it.
+  static bool LoopEndsWithin5Seconds(const std::function<void()>& Action) {
+    QTimer::singleShot(0, Action);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec() == 0;
+  }
+};
+
+const QString Degree = QStringLiteral("\u00B0");
+
+TEST_F(TWindowBehaviourTest, EnterInEitherFieldOrOnTheSwitchCalculatesOnce) {
+  QSignalSpy Clicks(Form->Button_Calculate, &QPushButton::clicked);
+  for (QWidget* Focus : std::initializer_list<QWidget*>{Form->Edit_LocatorA, Form->Edit_LocatorB, Form->CheckBox_SaveToFile}) {
+    Focus->setFocus();
+    QTest::keyClick(Focus, Qt::Key_Return);
+    QTest::keyClick(Focus, Qt::Key_Enter, Qt::KeypadModifier);
+  }
+  EXPECT_EQ(Clicks.count(), 6);
+  EXPECT_EQ(SavedCalculations(), 6u);
+  EXPECT_TRUE(Form->CheckBox_SaveToFile->isChecked()) << "Enter does not toggle the switch";
+  EXPECT_EQ(Form->Label_WGS84_km->text(), QStringLiteral("53 km"));
+}
+
+TEST_F(TWindowBehaviourTest, AltCCalculatesOnceFromAnywhere) {
+  QSignalSpy Clicks(Form->Button_Calculate, &QPushButton::clicked);
+  Form->Edit_LocatorB->setFocus();
+  QTest::keyClick(Form.get(), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(Clicks.count(), 1);
+  QTest::qWait(200);  // a second click would come within the animation
+  EXPECT_EQ(Clicks.count(), 1);
+  EXPECT_EQ(SavedCalculations(), 1u);
+}
+
+TEST_F(TWindowBehaviourTest, FocusedButtonTakesEnterItself) {
+  QSignalSpy Calculations(Form->Button_Calculate, &QPushButton::clicked);
+  Form->Button_Exit->setFocus();
+  EXPECT_TRUE(LoopEndsWithin5Seconds([this] { QTest::keyClick(Form->Button_Exit, Qt::Key_Return); }));
+  EXPECT_EQ(Calculations.count(), 0);
+}
+
+TEST_F(TWindowBehaviourTest, EscapeLeavesTheWindowOpen) {
+  QTest::keyClick(Form->Edit_LocatorA, Qt::Key_Escape);
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(TWindowBehaviourTest, AltXAndTheCloseBoxEndTheLoopWithTheWindowStillShown) {
+  EXPECT_TRUE(LoopEndsWithin5Seconds([this] { QTest::keyClick(Form.get(), Qt::Key_X, Qt::AltModifier); }));
+  EXPECT_TRUE(Form->isVisible()) << "FormDestroy reads the position of the window on screen";
+  EXPECT_TRUE(LoopEndsWithin5Seconds([this] { Form->close(); }));
+  EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(TWindowBehaviourTest, AltSTogglesTheSwitchAndAltAAndAltBFocusTheFields) {
+  QTest::keyClick(Form.get(), Qt::Key_S, Qt::AltModifier);
+  QTRY_VERIFY(!Form->CheckBox_SaveToFile->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), Form->CheckBox_SaveToFile);
+  QTest::keyClick(Form.get(), Qt::Key_S, Qt::AltModifier);
+  QTRY_VERIFY(Form->CheckBox_SaveToFile->isChecked());
+  QTest::keyClick(Form.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Form->Edit_LocatorB);
+  QTest::keyClick(Form.get(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Form->Edit_LocatorA);
+}
+
+TEST_F(TWindowBehaviourTest, TypedLettersBecomeCapitalsUpToEightIso88591Characters) {
+  QLineEdit* Edit = Form->Edit_LocatorA;
+  Edit->clear();
+  QTest::keyClicks(Edit, QStringLiteral("jo65fr42xy"));
+  EXPECT_EQ(Edit->text(), QStringLiteral("JO65FR42"));
+  Edit->clear();
+  Edit->insert(QStringLiteral("\u00E9\u00DF\u00FF"));  // é has a capital in ISO 8859-1; ß and ÿ have none
+  EXPECT_EQ(Edit->text(), QStringLiteral("\u00C9\u00DF\u00FF"));
+  Edit->insert(QStringLiteral("a\u0416"));  // Cyrillic Zhe is not in ISO 8859-1: the whole insertion is refused
+  EXPECT_EQ(Edit->text(), QStringLiteral("\u00C9\u00DF\u00FF"));
+  EXPECT_EQ(Form->LocatorAText(), std::string("\xC9\xDF\xFF"));
+}
+
+struct TRunCase {
+  const char* TextA;
+  const char* TextB;
+  std::vector<QString> Captions;
+};
+
+class TRunTableTest : public TWindowBehaviourTest, public testing::WithParamInterface<TRunCase> {};
+
+TEST_P(TRunTableTest, ResultsStandOnTheLabels) {
+  Calculate(QString::fromLatin1(GetParam().TextA), QString::fromLatin1(GetParam().TextB));
+  EXPECT_TRUE(Reports.empty());
+  EXPECT_TRUE(Form->Label_InvalidLoc->isHidden());
+  EXPECT_EQ(ResultCaptions(), GetParam().Captions);
+  for (const QLabel* Label : {Form->Label_WGS84_km, Form->Label_WGS84_DegAB, Form->Label_Spheric_kmContest})
+    EXPECT_EQ(Label->size(), Label->sizeHint()) << "each label takes the width of its new caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TRunTableTest,
+    testing::Values(TRunCase{"JO65FR", "JO55TT",
+                             {"53 km", "280" + Degree, "100" + Degree, "53 km", "53 km", "53 km (Contest)",
+                              "280" + Degree, "100" + Degree}},
+                    TRunCase{"JO65", "JO65FR",
+                             {"43 km", "307" + Degree, "127" + Degree, "43 km", "43 km", "43 km (Contest)",
+                              "307" + Degree, "127" + Degree}},
+                    TRunCase{"JO65FR55", "JO66FJ44",
+                             {"74 km", "360" + Degree, "180" + Degree, "74 km", "74 km", "74 km (Contest)",
+                              "360" + Degree, "180" + Degree}},
+                    TRunCase{"JO65FR", "JO65FR",
+                             {"0 km", "0" + Degree, "0" + Degree, "0 km", "0 km", "0 km (Contest)", "0" + Degree,
+                              "0" + Degree}}));
+
+TEST_F(TWindowBehaviourTest, HintsCarryTheFullDistances) {
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  // 53.117 km on WGS 84, 52.94 km on the sphere: all shown as 53 km.
+  for (const QString& Hint : DistanceHints()) {
+    EXPECT_NEAR(Hint.toDouble(), 53.0, 0.5) << Hint.toStdString();
+    EXPECT_GE(Hint.size(), 12) << "up to 15 significant digits: " << Hint.toStdString();
+  }
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO65FR"));
+  EXPECT_EQ(DistanceHints(), (std::vector<QString>{"0", "0", "-1"}));
+  EXPECT_EQ(Form->Label_Spheric_DegAB->toolTip(), QStringLiteral("Direction from pos A to B"))
+      << "only the distance labels take the full values";
+}
+
+TEST_F(TWindowBehaviourTest, InvalidLocatorKeepsTheResultsAndShowsTheRedLabel) {
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  const std::vector<QString> Captions = ResultCaptions();
+  const std::vector<QString> Hints = DistanceHints();
+
+  Calculate(QStringLiteral("JO65FR "), QStringLiteral("JO6"));
+  EXPECT_FALSE(Form->Label_InvalidLoc->isHidden());
+  EXPECT_EQ(Form->Edit_LocatorA->text(), QStringLiteral("JO65FR")) << "trimmed even when invalid";
+  EXPECT_EQ(ResultCaptions(), Captions);
+  EXPECT_EQ(DistanceHints(), Hints);
+  EXPECT_EQ(SavedCalculations(), 1u) << "an invalid calculation logs nothing";
+
+  Calculate(QStringLiteral(" JO65"), QStringLiteral("JO65FR"));
+  EXPECT_TRUE(Form->Label_InvalidLoc->isHidden());
+  EXPECT_EQ(Form->Edit_LocatorA->text(), QStringLiteral("JO65"));
+  EXPECT_EQ(Form->Label_WGS84_km->text(), QStringLiteral("43 km"));
+  EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(TWindowBehaviourTest, FaultInTheSecondModelLeavesNewWgs84AndOldLaterTexts) {
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  const std::vector<QString> Before = ResultCaptions();
+  const QString Ie1924Hint = Form->Label_IE1924_km->toolTip();
+  const QString SphericHint = Form->Label_Spheric_km->toolTip();
+
+  // Antipodal centres: WGS 84 gives the marker -1, International 1924 faults.
+  Calculate(QStringLiteral("JO65"), QStringLiteral("AD64"));
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_TRUE(Reports[0].contains(QStringLiteral("International 1924"))) << Reports[0].toStdString();
+  const std::vector<QString> After = ResultCaptions();
+  EXPECT_EQ(After[0], QStringLiteral("0 km"));
+  EXPECT_EQ(After[1], "0" + Degree);
+  EXPECT_EQ(After[2], "0" + Degree);
+  EXPECT_EQ(Form->Label_WGS84_km->toolTip(), QStringLiteral("-1"));
+  EXPECT_EQ(std::vector<QString>(After.begin() + 3, After.end()), std::vector<QString>(Before.begin() + 3, Before.end()));
+  EXPECT_EQ(Form->Label_IE1924_km->toolTip(), Ie1924Hint);
+  EXPECT_EQ(Form->Label_Spheric_km->toolTip(), SphericHint);
+  EXPECT_EQ(SavedCalculations(), 1u) << "a faulted calculation logs nothing";
+  EXPECT_TRUE(Form->Label_InvalidLoc->isHidden());
+}
+
+TEST_F(TWindowBehaviourTest, SwitchOffWritesNothingAndOnWritesOneLineEach) {
+  Form->CheckBox_SaveToFile->setChecked(false);
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  EXPECT_EQ(FileSize("Qadrix.txt"), LogHeaderBytes);
+  Form->CheckBox_SaveToFile->setChecked(true);
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  Calculate(QStringLiteral("JO65"), QStringLiteral("JO65FR"));
+  EXPECT_EQ(FileSize("Qadrix.txt"), LogHeaderBytes + 2 * LogLineBytes);
+  EXPECT_EQ(FileText("Qadrix.txt").substr(LogHeaderBytes, 18), "JO65FR   JO55TT   ");
+}
+
+TEST_F(TWindowBehaviourTest, BothLinkLabelsOpenTheOneWebPage) {
+  TUrlCatcher Catcher;
+  const QUrl WebPage(QStringLiteral(QADRIX_WEB_PAGE));
+  QDesktopServices::setUrlHandler(WebPage.scheme(), &Catcher, "Open");
+  QTest::mouseClick(Form->Label_Zelvar, Qt::LeftButton);
+  QTest::mouseClick(Form->Label_OrvaneDX, Qt::LeftButton);
+  QTest::mouseClick(Form->Label_WGS84_Dist, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(WebPage.scheme());
+  EXPECT_EQ(Catcher.Urls, (std::vector<QUrl>{WebPage, WebPage}));
+  EXPECT_TRUE(Reports.empty());
+}
+
+TEST(ErrorBoxTest, IsModalCaptionedWithTheApplicationTitleWithStopIconAndOneOk) {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  qsizetype Buttons = 0;
+  bool Modal = false;
+  QTimer::singleShot(0, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    Caption = Box->windowTitle();
+    Text = Box->text();
+    Icon = Box->icon();
+    Buttons = Box->buttons().size();
+    Modal = Box->isModal();
+    Box->button(QMessageBox::Ok)->click();
+  });
+  ShowErrorBox(nullptr, QStringLiteral("'1.5' is not a valid integer value"));
+  EXPECT_EQ(Caption, QStringLiteral("Qadrix by Zelvar"));
+  EXPECT_EQ(Text, QStringLiteral("'1.5' is not a valid integer value"));
+  EXPECT_EQ(Icon, QMessageBox::Critical);
+  EXPECT_EQ(Buttons, 1);
+  EXPECT_TRUE(Modal);
+}
+
+TEST(RunHandlerTest, ErrorsGoToTheReportAsIso88591Text) {
+  std::vector<QString> Reports;
+  RunHandler([&](const QString& Message) { Reports.push_back(Message); },
+             [] { throw std::runtime_error("'\xC4" "1' is not a valid integer value"); });
+  RunHandler([&](const QString& Message) { Reports.push_back(Message); }, [] {});
+  EXPECT_EQ(Reports, (std::vector<QString>{QStringLiteral("'\u00C41' is not a valid integer value")}));
+}
+
+}  // namespace
+}  // namespace qadrix
+
+#include "WindowBehaviourTest.moc"
