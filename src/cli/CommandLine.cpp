@@ -108,8 +108,8 @@ Output forms:
 
 Options:
       --decimal-separator C   the decimal separator of the full distances and
-                   the log line (default '.'); anything but one character of
-                   ISO 8859-1 gives '.'
+                   the log line (default '.'; the JSON numbers always use
+                   '.'); anything but one character of ISO 8859-1 gives '.'
   -h, --help       show this help and exit
       --version    show the version and exit
 
