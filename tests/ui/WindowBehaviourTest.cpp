@@ -55,7 +55,11 @@ class TWindowBehaviourTest : public TWindowTest {
   // window itself ended it.
   static bool LoopEndsWithin5Seconds(const std::function<void()>& Action) {
     QTimer::singleShot(0, Action);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // A guard that dies with this call, so it cannot end a later loop.
+    QTimer Guard;
+    Guard.setSingleShot(true);
+    QObject::connect(&Guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    Guard.start(5000);
     return QApplication::exec() == 0;
   }
 };
