@@ -1,7 +1,5 @@
 // Time per pair of each earth model on one fixed set of typical locator
-// pairs, and of GeographicLib's geodesic inverse on the same pairs. Each model
-// runs as the program builds it (glibc's functions) and, named "_X87", on the
-// x87 routines of ExtendedMath.h (the library qadrix_geo_x87).
+// pairs, and of GeographicLib's geodesic inverse on the same pairs.
 //
 // Run with --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // and read the median of the counter "per_pair".
@@ -14,15 +12,6 @@
 #include "RandomLocators.h"
 #include "SphericModel.h"
 #include "Wgs84Geodesic.h"
-
-namespace qadrix_x87 {
-using qadrix::Extended;
-void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                   Extended& AzimuthAB, Extended& AzimuthBA);
-void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance);
-void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                     Extended& AzimuthAB, Extended& AzimuthBA);
-}  // namespace qadrix_x87
 
 namespace qadrix {
 namespace {
@@ -70,7 +59,6 @@ void BM_GeodesicWGS84(benchmark::State& State) {
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicWGS84<&GeodesicWGS84>)->Name("BM_GeodesicWGS84");
-BENCHMARK(BM_GeodesicWGS84<&qadrix_x87::GeodesicWGS84>)->Name("BM_GeodesicWGS84_X87");
 
 template <auto GreatEllipse>
 void BM_GreatEllipseIE1924(benchmark::State& State) {
@@ -83,7 +71,6 @@ void BM_GreatEllipseIE1924(benchmark::State& State) {
   CountPairs(State);
 }
 BENCHMARK(BM_GreatEllipseIE1924<&GreatEllipseIE1924>)->Name("BM_GreatEllipseIE1924");
-BENCHMARK(BM_GreatEllipseIE1924<&qadrix_x87::GreatEllipseIE1924>)->Name("BM_GreatEllipseIE1924_X87");
 
 template <auto Spheric>
 void BM_GeodesicSpheric(benchmark::State& State) {
@@ -98,7 +85,6 @@ void BM_GeodesicSpheric(benchmark::State& State) {
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicSpheric<&GeodesicSpheric>)->Name("BM_GeodesicSpheric");
-BENCHMARK(BM_GeodesicSpheric<&qadrix_x87::GeodesicSpheric>)->Name("BM_GeodesicSpheric_X87");
 
 // The reference: distance and both azimuths, in double precision, centres
 // passed as doubles.

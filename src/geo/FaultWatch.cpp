@@ -11,11 +11,13 @@ constexpr int WatchedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 }  // namespace
 
-TFaultWatch::TFaultWatch(const char* Model) : Model_(Model) { std::feclearexcept(WatchedFaults); }
+// Clearing the flags (feclearexcept rewrites the x87 environment) costs
+// several times more than reading them, so they are cleared only when set.
+TFaultWatch::TFaultWatch(const char* Model) : Model_(Model) {
+  if (std::fetestexcept(WatchedFaults) != 0) std::feclearexcept(WatchedFaults);
+}
 
-bool TFaultWatch::Faulted() const { return std::fetestexcept(WatchedFaults) != 0; }
-
-void TFaultWatch::RaiseIfFlagged(const std::string& Cause) const {
+void TFaultWatch::RaiseIfFlagged(const char* Cause) const {
   const int Raised = std::fetestexcept(WatchedFaults);
   if (Raised == 0) return;
   std::feclearexcept(WatchedFaults);

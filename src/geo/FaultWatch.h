@@ -25,18 +25,15 @@ class TFaultWatch {
   // empty, is added to the message. Each Value must have been computed before
   // the flags are read: the compiler may not move its computation past here.
   template <typename... Values>
-  void RaiseIfFaulted(const std::string& Cause, Values&... Value) const {
+  void RaiseIfFaulted(const char* Cause, Values&... Value) const {
     (ComputedBeforeHere(Value), ...);
     RaiseIfFlagged(Cause);
   }
 
-  // True when any of the three faults has been flagged since the watch began.
-  bool Faulted() const;
-
  private:
   static void ComputedBeforeHere(Extended& Value) { asm volatile("" : "+m"(Value)); }
   static void ComputedBeforeHere(double& Value) { asm volatile("" : "+m"(Value)); }
-  void RaiseIfFlagged(const std::string& Cause) const;
+  void RaiseIfFlagged(const char* Cause) const;
 
   const char* Model_;
 };

@@ -14,6 +14,19 @@ using namespace xmath;
 // antipodal or nearly so, for the message of a fault.
 constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 
+// Inlined into GeodesicSpheric, so that the compiler evaluates each sine and
+// cosine of the same angle once (the functions are pure: -fno-math-errno).
+[[gnu::always_inline]] inline Extended Azimuth(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma) {
+  const Extended CosLatFrom = Cos(LatFrom);
+  if (CosLatFrom < SphericPoleCosine) return LatFrom > 0 ? 180 : 0;
+  const Extended Side = Sin(LonFrom - LonTo);
+  const Extended Numerator = Sin(LatTo) - Cos(Sigma) * Sin(LatFrom);
+  const Extended Denominator = CosLatFrom * Sin(Sigma);
+  const Extended R = Numerator / Denominator;
+  if (Side >= 0) return (TwoPi - ArcCosGuarded(R)) * RadToDeg;  // target west or due north/south
+  return ArcCosGuarded(R) * RadToDeg;                           // target east
+}
+
 }  // namespace
 
 Extended ArcCosGuarded(Extended X) {
@@ -29,14 +42,7 @@ Extended ArcCosGuarded(Extended X) {
 }
 
 Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma) {
-  const Extended CosLatFrom = Cos(LatFrom);
-  if (CosLatFrom < SphericPoleCosine) return LatFrom > 0 ? 180 : 0;
-  const Extended Side = Sin(LonFrom - LonTo);
-  const Extended Numerator = Sin(LatTo) - Cos(Sigma) * Sin(LatFrom);
-  const Extended Denominator = CosLatFrom * Sin(Sigma);
-  const Extended R = Numerator / Denominator;
-  if (Side >= 0) return (TwoPi - ArcCosGuarded(R)) * RadToDeg;  // target west or due north/south
-  return ArcCosGuarded(R) * RadToDeg;                           // target east
+  return Azimuth(LatFrom, LonFrom, LatTo, LonTo, Sigma);
 }
 
 void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
@@ -63,8 +69,8 @@ void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB,
 
   const double Sigma = ArcCosGuarded(X);
   Distance = SphericKmPerDegree * Sigma * RadToDeg;
-  AzimuthAB = AzimuthSpheric(LatA, LonA, LatB, LonB, Sigma);
-  AzimuthBA = AzimuthSpheric(LatB, LonB, LatA, LonA, Sigma);
+  AzimuthAB = Azimuth(LatA, LonA, LatB, LonB, Sigma);
+  AzimuthBA = Azimuth(LatB, LonB, LatA, LonA, Sigma);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
   Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance, AzimuthAB,

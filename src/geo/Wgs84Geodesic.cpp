@@ -114,7 +114,7 @@ void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, E
   const Extended CosTerm = 1 - W(E) - E;
   Distance = ((((SinTerm * CosTerm * CZ * D / 6 - X) * D / 4 + CZ) * SY * D + Y) * C * Wgs84SemiMajorAxisKm * R);
 
-  Watch.RaiseIfFaulted({}, Distance, AzimuthAB, AzimuthBA);
+  Watch.RaiseIfFaulted("", Distance, AzimuthAB, AzimuthBA);
   if (i == VincentyPassLimit) {
     Distance = -1;
     AzimuthAB = -1;
