@@ -140,6 +140,8 @@ struct TRunCase {
   std::vector<QString> Captions;
 };
 
+void PrintTo(const TRunCase& Case, std::ostream* Out) { *Out << Case.TextA << " to " << Case.TextB; }
+
 class TRunTableTest : public TWindowBehaviourTest, public testing::WithParamInterface<TRunCase> {};
 
 TEST_P(TRunTableTest, ResultsStandOnTheLabels) {
@@ -164,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "360" + Degree, "180" + Degree}},
                     TRunCase{"JO65FR", "JO65FR",
                              {"0 km", "0" + Degree, "0" + Degree, "0 km", "0 km", "0 km (Contest)", "0" + Degree,
-                              "0" + Degree}}));
+                              "0" + Degree}}),
+    [](const testing::TestParamInfo<TRunCase>& Info) {
+      return std::string(Info.param.TextA) + "_" + Info.param.TextB;
+    });
 
 TEST_F(TWindowBehaviourTest, HintsCarryTheFullDistances) {
   Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
