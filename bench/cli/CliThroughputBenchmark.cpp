@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "CalculationLog.h"
 #include "NumberFormat.h"
 #include "PairCalculation.h"
+#include "RandomLocators.h"
 
 extern char** environ;
 
@@ -31,24 +31,12 @@ namespace {
 
 constexpr int PairCount = 1'000'000;
 
-std::string RandomLocator(std::mt19937& Random) {
-  const auto Pick = [&Random](std::string_view Set) {
-    return Set[std::uniform_int_distribution<std::size_t>(0, Set.size() - 1)(Random)];
-  };
-  std::string Text{Pick("ABCDEFGHIJKLMNOPQR"), Pick("ABCDEFGHIJKLMNOPQR")};
-  const int Pairs = std::uniform_int_distribution<int>(0, 3)(Random);
-  if (Pairs >= 1) Text += {Pick("0123456789"), Pick("0123456789")};
-  if (Pairs >= 2) Text += {Pick("ABCDEFGHIJKLMNOPQRSTUVWX"), Pick("ABCDEFGHIJKLMNOPQRSTUVWX")};
-  if (Pairs >= 3) Text += {Pick("0123456789"), Pick("0123456789")};
-  return Text;
-}
-
 std::vector<std::pair<std::string, std::string>> RandomPairs(int Count) {
-  std::mt19937 Random(20240611);
+  test::TRandomLocators Random(20240611);
   std::vector<std::pair<std::string, std::string>> Pairs;
   for (int Index = 0; Index < Count; ++Index) {
-    std::string A = RandomLocator(Random);
-    Pairs.emplace_back(std::move(A), RandomLocator(Random));
+    std::string A = Random.NextLocator();
+    Pairs.emplace_back(std::move(A), Random.NextLocator());
   }
   return Pairs;
 }

@@ -46,45 +46,42 @@ void CountPairs(benchmark::State& State) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-template <auto Geodesic>
 void BM_GeodesicWGS84(benchmark::State& State) {
   Extended Distance, AzimuthAB, AzimuthBA;
   for (auto _ : State)
     for (const TCentrePair& P : TypicalPairs()) {
-      Geodesic(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
+      GeodesicWGS84(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
       benchmark::DoNotOptimize(Distance);
       benchmark::DoNotOptimize(AzimuthAB);
       benchmark::DoNotOptimize(AzimuthBA);
     }
   CountPairs(State);
 }
-BENCHMARK(BM_GeodesicWGS84<&GeodesicWGS84>)->Name("BM_GeodesicWGS84");
+BENCHMARK(BM_GeodesicWGS84);
 
-template <auto GreatEllipse>
 void BM_GreatEllipseIE1924(benchmark::State& State) {
   Extended Distance;
   for (auto _ : State)
     for (const TCentrePair& P : TypicalPairs()) {
-      GreatEllipse(P.LatA, P.LonA, P.LatB, P.LonB, Distance);
+      GreatEllipseIE1924(P.LatA, P.LonA, P.LatB, P.LonB, Distance);
       benchmark::DoNotOptimize(Distance);
     }
   CountPairs(State);
 }
-BENCHMARK(BM_GreatEllipseIE1924<&GreatEllipseIE1924>)->Name("BM_GreatEllipseIE1924");
+BENCHMARK(BM_GreatEllipseIE1924);
 
-template <auto Spheric>
 void BM_GeodesicSpheric(benchmark::State& State) {
   Extended Distance, AzimuthAB, AzimuthBA;
   for (auto _ : State)
     for (const TCentrePair& P : TypicalPairs()) {
-      Spheric(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
+      GeodesicSpheric(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
       benchmark::DoNotOptimize(Distance);
       benchmark::DoNotOptimize(AzimuthAB);
       benchmark::DoNotOptimize(AzimuthBA);
     }
   CountPairs(State);
 }
-BENCHMARK(BM_GeodesicSpheric<&GeodesicSpheric>)->Name("BM_GeodesicSpheric");
+BENCHMARK(BM_GeodesicSpheric);
 
 // The reference: distance and both azimuths, in double precision, centres
 // passed as doubles.

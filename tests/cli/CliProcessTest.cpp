@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 
 #include "CalculationLog.h"
 #include "CalculationRun.h"
+#include "RandomLocators.h"
 #include "ToolProcess.h"
 
 namespace qadrix::cli {
@@ -192,23 +192,11 @@ TEST(QadrixCli, BatchSummaryPutsAPairOnOneLine) {
 // Many random pairs in every kind of line layout give the lines of the
 // window's own run: the log form calculates without the display texts.
 TEST(QadrixCli, BatchLogMatchesTheRunOnRandomPairs) {
-  std::mt19937 Random(11);
-  const auto Pick = [&Random](const char* Characters) {
-    const std::string_view Set(Characters);
-    return Set[std::uniform_int_distribution<std::size_t>(0, Set.size() - 1)(Random)];
-  };
-  const auto RandomLocator = [&] {
-    std::string Text{Pick("ABCDEFGHIJKLMNOPQR"), Pick("ABCDEFGHIJKLMNOPQR")};
-    const int Pairs = std::uniform_int_distribution<int>(0, 3)(Random);
-    if (Pairs >= 1) Text += {Pick("0123456789"), Pick("0123456789")};
-    if (Pairs >= 2) Text += {Pick("ABCDEFGHIJKLMNOPQRSTUVWX"), Pick("ABCDEFGHIJKLMNOPQRSTUVWX")};
-    if (Pairs >= 3) Text += {Pick("0123456789"), Pick("0123456789")};
-    return Text;
-  };
+  test::TRandomLocators Random(11);
   const char* Layouts[] = {"%s %s\n", "%s,%s\r\n", "\t%s  ,  %s \n", "  %s\t%s\r\n"};
   std::string Input, Expected;
   for (int Pair = 0; Pair < 3000; ++Pair) {
-    const std::string A = RandomLocator(), B = RandomLocator();
+    const std::string A = Random.NextLocator(), B = Random.NextLocator();
     char Line[64];
     std::snprintf(Line, sizeof Line, Layouts[Pair % 4], A.c_str(), B.c_str());
     Input += Line;

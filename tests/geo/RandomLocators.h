@@ -1,6 +1,6 @@
 // Seeded random valid Maidenhead locators and the centres of pairs of them,
-// shared by the accuracy and consistency tests of the earth models and by
-// their benchmarks. The same seed gives the same sequence on every run.
+// shared by the tests and benchmarks of the earth models and of qadrix-cli.
+// The same seed gives the same sequence on every run.
 #pragma once
 
 #include <cmath>
