@@ -63,16 +63,22 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, int Left, int Top, const QSt
   return Label;
 }
 
+// A label in its own colour, with a font that differs from the window's only
+// in the style set on Style (the rest is inherited).
+void SetLabelLook(QLabel* Label, Qt::GlobalColor Colour, const QFont& Style) {
+  QPalette Palette = Label->palette();
+  Palette.setColor(QPalette::WindowText, Colour);
+  Label->setPalette(Palette);
+  Label->setFont(Style);
+  Label->adjustSize();
+}
+
 // A link: blue, underlined, with the hand cursor; its click is caught by the
 // window's event filter.
 void MakeLink(QLabel* Label, QObject* ClickFilter) {
-  QPalette Palette = Label->palette();
-  Palette.setColor(QPalette::WindowText, Qt::blue);
-  Label->setPalette(Palette);
   QFont Underlined;
-  Underlined.setUnderline(true);  // the rest is inherited from the window
-  Label->setFont(Underlined);
-  Label->adjustSize();
+  Underlined.setUnderline(true);
+  SetLabelLook(Label, Qt::blue, Underlined);
   Label->setCursor(Qt::PointingHandCursor);
   Label->installEventFilter(ClickFilter);
 }
@@ -160,13 +166,9 @@ void TForm_Main::BuildControls() {
   Label_LocatorB->setBuddy(Edit_LocatorB);
   Label_LocatorB->adjustSize();
 
-  QPalette Red = Label_InvalidLoc->palette();
-  Red.setColor(QPalette::WindowText, Qt::red);
-  Label_InvalidLoc->setPalette(Red);
   QFont Bold;
-  Bold.setBold(true);  // the rest is inherited from the window
-  Label_InvalidLoc->setFont(Bold);
-  Label_InvalidLoc->adjustSize();
+  Bold.setBold(true);
+  SetLabelLook(Label_InvalidLoc, Qt::red, Bold);
   Label_InvalidLoc->hide();
 
   MakeLink(Label_Zelvar, this);

@@ -24,6 +24,22 @@ inline TCentre CentreOf(const std::string& Locator) {
   return Centre;
 }
 
+// What a model with azimuths returns, in its order: km, degrees, degrees.
+struct TModelResult {
+  Extended Distance = 0;
+  Extended AzimuthAB = 0;
+  Extended AzimuthBA = 0;
+};
+
+// Runs Model from the centre of locator A to that of locator B.
+template <typename TModel>
+TModelResult Between(TModel Model, const std::string& A, const std::string& B) {
+  const TCentre From = CentreOf(A), To = CentreOf(B);
+  TModelResult Result;
+  Model(From.Lat, From.Lon, To.Lat, To.Lon, Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
+  return Result;
+}
+
 // The whole number that the window shows: x + 0.5 truncated.
 inline long long Whole(Extended X) { return static_cast<long long>(X + 0.5L); }
 

@@ -13,20 +13,10 @@
 namespace qadrix {
 namespace {
 
-using test::CentreOf;
 
-struct TSphericResult {
-  Extended Distance = 0;
-  Extended AzimuthAB = 0;
-  Extended AzimuthBA = 0;
-};
+using TSphericResult = test::TModelResult;
 
-TSphericResult Spheric(const std::string& A, const std::string& B) {
-  const test::TCentre From = CentreOf(A), To = CentreOf(B);
-  TSphericResult Result;
-  GeodesicSpheric(From.Lat, From.Lon, To.Lat, To.Lon, Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
-  return Result;
-}
+TSphericResult Spheric(const std::string& A, const std::string& B) { return test::Between(GeodesicSpheric, A, B); }
 
 // Within the tenth significant digit.
 void ExpectTenDigits(Extended Actual, double Expected) {

@@ -12,21 +12,11 @@
 namespace qadrix {
 namespace {
 
-using test::CentreOf;
 using test::Whole;
 
-struct TWgs84Result {
-  Extended Distance = 0;
-  Extended AzimuthAB = 0;
-  Extended AzimuthBA = 0;
-};
+using TWgs84Result = test::TModelResult;
 
-TWgs84Result Geodesic(const std::string& A, const std::string& B) {
-  const test::TCentre From = CentreOf(A), To = CentreOf(B);
-  TWgs84Result Result;
-  GeodesicWGS84(From.Lat, From.Lon, To.Lat, To.Lon, Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
-  return Result;
-}
+TWgs84Result Geodesic(const std::string& A, const std::string& B) { return test::Between(GeodesicWGS84, A, B); }
 
 struct TWholeCase {
   const char* A;
