@@ -1,5 +1,5 @@
 # The Debian packages that building, running and testing Qadrix need.
-# Sourced by build.sh and test.sh.
+# Sourced by run.sh and test.sh.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   nlohmann-json3-dev clang libclang-rt-dev

@@ -5,6 +5,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}"
-cmake -S "$root" -B "$root/build" -G Ninja -DQADRIX_BUILD_TESTS=OFF -DQADRIX_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DQADRIX_BUILD_UI=ON -DQADRIX_BUILD_TESTS=OFF -DQADRIX_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build" --target qadrix
 exec "$root/build/src/ui/qadrix"

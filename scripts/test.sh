@@ -5,6 +5,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-cmake -S "$root" -B "$root/build" -G Ninja
+cmake -S "$root" -B "$root/build" -G Ninja -DQADRIX_BUILD_UI=ON -DQADRIX_BUILD_TESTS=ON -DQADRIX_BUILD_BENCHMARKS=ON
 cmake --build "$root/build"
 (cd "$root/build" && ctest --output-on-failure)
