@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "CalculationLog.h"
-#include "NumberFormat.h"
-#include "PairCalculation.h"
+#include "calc/CalculationLog.h"
+#include "calc/NumberFormat.h"
+#include "cli/PairCalculation.h"
 #include "RandomLocators.h"
 
 extern char** environ;

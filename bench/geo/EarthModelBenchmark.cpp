@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "Ie1924GreatEllipse.h"
+#include "geo/Ie1924GreatEllipse.h"
 #include "RandomLocators.h"
-#include "SphericModel.h"
-#include "Wgs84Geodesic.h"
+#include "geo/SphericModel.h"
+#include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

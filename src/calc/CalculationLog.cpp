@@ -1,4 +1,4 @@
-#include "CalculationLog.h"
+#include "calc/CalculationLog.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "DisplayTexts.h"
-#include "FileErrors.h"
-#include "NumberFormat.h"
-#include "PosixFile.h"
+#include "calc/DisplayTexts.h"
+#include "calc/FileErrors.h"
+#include "calc/NumberFormat.h"
+#include "calc/PosixFile.h"
 
 namespace qadrix {
 

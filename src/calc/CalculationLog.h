@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
 namespace qadrix {
 

@@ -1,10 +1,10 @@
-#include "CalculationRun.h"
+#include "calc/CalculationRun.h"
 
-#include "DisplayTexts.h"
-#include "Ie1924GreatEllipse.h"
-#include "Locator.h"
-#include "SphericModel.h"
-#include "Wgs84Geodesic.h"
+#include "calc/DisplayTexts.h"
+#include "geo/Ie1924GreatEllipse.h"
+#include "geo/Locator.h"
+#include "geo/SphericModel.h"
+#include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {
 

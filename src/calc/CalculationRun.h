@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
 namespace qadrix {
 

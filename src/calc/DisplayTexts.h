@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

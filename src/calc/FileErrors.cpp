@@ -1,4 +1,4 @@
-#include "FileErrors.h"
+#include "calc/FileErrors.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "calc/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "PosixFile.h"
+#include "calc/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "FileErrors.h"
+#include "calc/FileErrors.h"
 
 namespace qadrix {
 

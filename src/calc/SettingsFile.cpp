@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "calc/SettingsFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "FileErrors.h"
-#include "PosixFile.h"
+#include "calc/FileErrors.h"
+#include "calc/PosixFile.h"
 
 namespace qadrix {
 

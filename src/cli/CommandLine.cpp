@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "DisplayTexts.h"
-#include "Utf8.h"
+#include "calc/DisplayTexts.h"
+#include "cli/Utf8.h"
 
 #ifndef QADRIX_VERSION
 #error "QADRIX_VERSION must be defined by the build"

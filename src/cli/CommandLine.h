@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "OutputForms.h"
+#include "cli/OutputForms.h"
 
 namespace qadrix::cli {
 

@@ -1,10 +1,10 @@
-#include "JsonRecord.h"
+#include "cli/JsonRecord.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "DisplayTexts.h"
-#include "Utf8.h"
+#include "calc/DisplayTexts.h"
+#include "cli/Utf8.h"
 
 namespace qadrix::cli {
 

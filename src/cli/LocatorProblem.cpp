@@ -1,4 +1,4 @@
-#include "LocatorProblem.h"
+#include "cli/LocatorProblem.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "OutputForms.h"
+#include "cli/OutputForms.h"
 
-#include "CalculationLog.h"
-#include "Utf8.h"
+#include "calc/CalculationLog.h"
+#include "cli/Utf8.h"
 
 namespace qadrix::cli {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Calculation.h"
-#include "PairCalculation.h"
+#include "calc/Calculation.h"
+#include "cli/PairCalculation.h"
 
 namespace qadrix::cli {
 

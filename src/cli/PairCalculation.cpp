@@ -1,11 +1,11 @@
-#include "PairCalculation.h"
+#include "cli/PairCalculation.h"
 
-#include "ArithmeticFault.h"
-#include "Ie1924GreatEllipse.h"
-#include "Locator.h"
-#include "LocatorProblem.h"
-#include "SphericModel.h"
-#include "Wgs84Geodesic.h"
+#include "geo/ArithmeticFault.h"
+#include "geo/Ie1924GreatEllipse.h"
+#include "geo/Locator.h"
+#include "cli/LocatorProblem.h"
+#include "geo/SphericModel.h"
+#include "geo/Wgs84Geodesic.h"
 
 namespace qadrix::cli {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Calculation.h"
-#include "CalculationRun.h"
+#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
 
 namespace qadrix::cli {
 

@@ -1,4 +1,4 @@
-#include "PairLine.h"
+#include "cli/PairLine.h"
 
 namespace qadrix::cli {
 

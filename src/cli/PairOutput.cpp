@@ -1,6 +1,6 @@
-#include "PairOutput.h"
+#include "cli/PairOutput.h"
 
-#include "JsonRecord.h"
+#include "cli/JsonRecord.h"
 
 namespace qadrix::cli {
 

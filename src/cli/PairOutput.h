@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "OutputForms.h"
-#include "PairCalculation.h"
+#include "cli/OutputForms.h"
+#include "cli/PairCalculation.h"
 
 namespace qadrix::cli {
 

@@ -1,4 +1,4 @@
-#include "StreamIo.h"
+#include "cli/StreamIo.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "ArithmeticFault.h"
+#include "geo/ArithmeticFault.h"
 
 namespace qadrix {
 namespace {

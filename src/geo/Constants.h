@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix::constants {
 

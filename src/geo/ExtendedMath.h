@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix::xmath {
 

@@ -1,8 +1,8 @@
-#include "FaultWatch.h"
+#include "geo/FaultWatch.h"
 
 #include <cfenv>
 
-#include "ArithmeticFault.h"
+#include "geo/ArithmeticFault.h"
 
 namespace qadrix {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

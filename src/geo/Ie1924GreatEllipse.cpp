@@ -2,13 +2,13 @@
 // points, theta1 and theta2 the arcs from the node of the great ellipse to
 // the lower and the higher point, r the ratio that gives the sine of the
 // inclination of the ellipse's plane, K the coefficient of the series.
-#include "Ie1924GreatEllipse.h"
+#include "geo/Ie1924GreatEllipse.h"
 
 #include <utility>
 
-#include "Constants.h"
-#include "ExtendedMath.h"
-#include "FaultWatch.h"
+#include "geo/Constants.h"
+#include "geo/ExtendedMath.h"
+#include "geo/FaultWatch.h"
 
 namespace qadrix {
 namespace {

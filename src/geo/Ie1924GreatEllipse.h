@@ -14,7 +14,7 @@
 // Example: from the centre of JO65FR to that of JO55TT, 53.120 km.
 #pragma once
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

@@ -1,8 +1,8 @@
-#include "Locator.h"
+#include "geo/Locator.h"
 
 #include <cstdint>
 
-#include "Constants.h"
+#include "geo/Constants.h"
 
 namespace qadrix {
 namespace {

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

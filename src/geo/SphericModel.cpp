@@ -1,8 +1,8 @@
-#include "SphericModel.h"
+#include "geo/SphericModel.h"
 
-#include "Constants.h"
-#include "ExtendedMath.h"
-#include "FaultWatch.h"
+#include "geo/Constants.h"
+#include "geo/ExtendedMath.h"
+#include "geo/FaultWatch.h"
 
 namespace qadrix {
 namespace {

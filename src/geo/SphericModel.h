@@ -19,7 +19,7 @@
 // 280.4248466 deg and 99.73584733 deg.
 #pragma once
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

@@ -20,14 +20,14 @@
 // result is rounded to double only where it is stored. Hence the casts to
 // Extended on the first operand of each product: without them the compiler
 // would multiply in double. Operations of one precedence go left to right.
-#include "Wgs84Geodesic.h"
+#include "geo/Wgs84Geodesic.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "Constants.h"
-#include "ExtendedMath.h"
-#include "FaultWatch.h"
+#include "geo/Constants.h"
+#include "geo/ExtendedMath.h"
+#include "geo/FaultWatch.h"
 
 namespace qadrix {
 namespace {

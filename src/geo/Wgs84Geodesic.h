@@ -19,7 +19,7 @@
 // Example: from the centre of JO65FR to that of JO55TT, 53.117 km, 280 deg, 100 deg.
 #pragma once
 
-#include "Extended.h"
+#include "geo/Extended.h"
 
 namespace qadrix {
 

@@ -1,9 +1,9 @@
-#include "ErrorReport.h"
+#include "ui/ErrorReport.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-#include "ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 
 namespace qadrix {
 

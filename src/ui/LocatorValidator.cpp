@@ -1,4 +1,4 @@
-#include "LocatorValidator.h"
+#include "ui/LocatorValidator.h"
 
 #include <algorithm>
 

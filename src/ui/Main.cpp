@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "ui/Main.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "CalculationLog.h"
-#include "DisplayTexts.h"
-#include "LocatorValidator.h"
+#include "calc/CalculationLog.h"
+#include "calc/DisplayTexts.h"
+#include "ui/LocatorValidator.h"
 
 namespace qadrix {
 

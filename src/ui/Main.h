@@ -11,9 +11,9 @@
 
 #include <QWidget>
 
-#include "CalculationRun.h"
-#include "ErrorReport.h"
-#include "SettingsFile.h"
+#include "calc/CalculationRun.h"
+#include "ui/ErrorReport.h"
+#include "calc/SettingsFile.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -3,8 +3,8 @@
 // loop, and the window's destruction (FormDestroy) when the loop has ended.
 #include <QApplication>
 
-#include "ApplicationSetup.h"
-#include "Main.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/Main.h"
 
 int main(int argc, char* argv[]) {
   qadrix::PreferX11UnderWayland();

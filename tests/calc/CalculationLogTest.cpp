@@ -1,4 +1,4 @@
-#include "CalculationLog.h"
+#include "calc/CalculationLog.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <map>
 
-#include "CalculationRun.h"
-#include "FileErrors.h"
+#include "calc/CalculationRun.h"
+#include "calc/FileErrors.h"
 #include "FileTestSupport.h"
 
 namespace qadrix {

@@ -1,13 +1,13 @@
-#include "CalculationRun.h"
+#include "calc/CalculationRun.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ArithmeticFault.h"
-#include "DisplayTexts.h"
-#include "Locator.h"
+#include "geo/ArithmeticFault.h"
+#include "calc/DisplayTexts.h"
+#include "geo/Locator.h"
 
 namespace qadrix {
 namespace {

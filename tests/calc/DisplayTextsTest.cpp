@@ -1,4 +1,4 @@
-#include "DisplayTexts.h"
+#include "calc/DisplayTexts.h"
 
 #include <gtest/gtest.h>
 

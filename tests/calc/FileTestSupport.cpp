@@ -17,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileErrors.h"
+#include "calc/FileErrors.h"
 
 namespace qadrix::testing {
 

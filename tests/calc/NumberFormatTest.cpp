@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "Locator.h"
-#include "NumberFormat.h"
+#include "geo/Locator.h"
+#include "calc/NumberFormat.h"
 
 namespace qadrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "calc/SettingsFile.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "FileErrors.h"
+#include "calc/FileErrors.h"
 #include "FileTestSupport.h"
 
 namespace qadrix {

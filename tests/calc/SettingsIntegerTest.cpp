@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "FileErrors.h"
-#include "SettingsFile.h"
+#include "calc/FileErrors.h"
+#include "calc/SettingsFile.h"
 
 namespace qadrix {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <random>
 
-#include "CommandLine.h"
-#include "Locator.h"
-#include "LocatorProblem.h"
-#include "PairLine.h"
-#include "Utf8.h"
+#include "cli/CommandLine.h"
+#include "geo/Locator.h"
+#include "cli/LocatorProblem.h"
+#include "cli/PairLine.h"
+#include "cli/Utf8.h"
 
 namespace qadrix::cli {
 namespace {

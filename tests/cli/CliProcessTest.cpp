@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "CalculationLog.h"
-#include "CalculationRun.h"
+#include "calc/CalculationLog.h"
+#include "calc/CalculationRun.h"
 #include "RandomLocators.h"
 #include "ToolProcess.h"
 

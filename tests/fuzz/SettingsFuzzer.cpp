@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "FileErrors.h"
-#include "SettingsFile.h"
+#include "calc/FileErrors.h"
+#include "calc/SettingsFile.h"
 
 namespace {
 

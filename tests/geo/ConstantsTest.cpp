@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "Constants.h"
+#include "geo/Constants.h"
 #include "GeoTestSupport.h"
 
 namespace qadrix {

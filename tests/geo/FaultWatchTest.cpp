@@ -1,4 +1,4 @@
-#include "FaultWatch.h"
+#include "geo/FaultWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ArithmeticFault.h"
-#include "Wgs84Geodesic.h"
+#include "geo/ArithmeticFault.h"
+#include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Extended.h"
-#include "Locator.h"
+#include "geo/Extended.h"
+#include "geo/Locator.h"
 
 namespace qadrix::test {
 

@@ -1,11 +1,11 @@
-#include "Ie1924GreatEllipse.h"
+#include "geo/Ie1924GreatEllipse.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "ArithmeticFault.h"
+#include "geo/ArithmeticFault.h"
 #include "GeoTestSupport.h"
 
 namespace qadrix {

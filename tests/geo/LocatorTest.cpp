@@ -1,4 +1,4 @@
-#include "Locator.h"
+#include "geo/Locator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "Constants.h"
+#include "geo/Constants.h"
 #include "GeoTestSupport.h"
 
 namespace qadrix {

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "Extended.h"
-#include "Locator.h"
+#include "geo/Extended.h"
+#include "geo/Locator.h"
 
 namespace qadrix::test {
 

@@ -1,4 +1,4 @@
-#include "SphericModel.h"
+#include "geo/SphericModel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "ArithmeticFault.h"
-#include "Constants.h"
+#include "geo/ArithmeticFault.h"
+#include "geo/Constants.h"
 #include "GeoTestSupport.h"
 
 namespace qadrix {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "RandomLocators.h"
-#include "Wgs84Geodesic.h"
+#include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {
 namespace {

@@ -1,12 +1,12 @@
-#include "Wgs84Geodesic.h"
+#include "geo/Wgs84Geodesic.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "ArithmeticFault.h"
-#include "Constants.h"
+#include "geo/ArithmeticFault.h"
+#include "geo/Constants.h"
 #include "GeoTestSupport.h"
 
 namespace qadrix {

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "ApplicationSetup.h"
+#include "ui/ApplicationSetup.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

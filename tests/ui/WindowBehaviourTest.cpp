@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "ErrorReport.h"
+#include "ui/ErrorReport.h"
 #include "WindowTestFixture.h"
 
 namespace qadrix {

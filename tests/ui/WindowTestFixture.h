@@ -16,7 +16,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "Main.h"
+#include "ui/Main.h"
 
 // Readable Qt values in the messages of failed expectations.
 inline void PrintTo(const QString& Text, std::ostream* Stream) { *Stream << '"' << Text.toStdString() << '"'; }

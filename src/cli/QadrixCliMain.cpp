@@ -6,11 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include "CommandLine.h"
-#include "PairCalculation.h"
-#include "PairLine.h"
-#include "PairOutput.h"
-#include "StreamIo.h"
+#include "cli/CommandLine.h"
+#include "cli/PairCalculation.h"
+#include "cli/PairLine.h"
+#include "cli/PairOutput.h"
+#include "cli/StreamIo.h"
 
 namespace qadrix::cli {
 namespace {
