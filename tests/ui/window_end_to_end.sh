@@ -42,10 +42,13 @@ fail() {
   exit 1
 }
 
-# Polls COMMAND every 50 ms for up to 10 s until it succeeds.
+# Polls COMMAND every 50 ms until it succeeds, for up to WAIT_LIMIT_SECONDS.
+# The limit is generous: on a loaded machine a start can take many seconds,
+# and a wait ends as soon as its event has happened.
+WAIT_LIMIT_SECONDS=${WAIT_LIMIT_SECONDS:-120}
 wait_for() {
-  local attempt
-  for attempt in $(seq 200); do
+  local deadline=$((SECONDS + WAIT_LIMIT_SECONDS))
+  while ((SECONDS < deadline)); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.05
   done
@@ -72,13 +75,13 @@ start_qadrix() {
   (cd "$1" && exec "$qadrix") >"$scratch/qadrix.log" 2>&1 &
   qadrix_pid=$!
   started_pids+=("$qadrix_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
+  window=$(timeout "$WAIT_LIMIT_SECONDS" xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
     fail "the window did not appear: $(cat "$scratch/qadrix.log")"
   # openbox maps the frame first; wait until the client stands in it.
   wait_for sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'"
 }
 
-# Waits up to 10 s for qadrix to end by itself.
+# Waits for qadrix to end by itself.
 wait_for_exit() {
   wait_for sh -c "! kill -0 $qadrix_pid" || fail "qadrix did not end"
   wait "$qadrix_pid" || fail "qadrix ended with an error"
@@ -113,6 +116,10 @@ retype_field "jo65fr "            # the focus starts in Edit_LocatorA
 xdotool key Tab
 retype_field "JO55TT"
 xdotool key Return
+# The calculation has run once its line is in the log; the short pause after
+# it only lets the labels repaint for the screenshot.
+wait_for sh -c "[ \$(stat -c %s '$first_run/Qadrix.txt') -eq $((453 + 152)) ]" ||
+  fail "no line was logged after Return"
 sleep 0.3
 read -r left top width height < <(frame_geometry)
 "$grab_screen" "$left" "$top" "$width" "$height" "$output/window.png" || fail "no screenshot"
