@@ -4,7 +4,7 @@
 # The window: what ./scripts/run.sh configures and builds.
 WINDOW_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 # qadrix-cli, on top of the window's packages.
-CLI_PACKAGES=(nlohmann-json3-dev)
+CLI_PACKAGES=(nlohmann-json3-dev libcli11-dev)
 # The tests and benchmarks of every part, on top of both.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   clang libclang-rt-dev

@@ -1,11 +1,14 @@
 #include "cli/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <string_view>
+#include <memory>
 #include <vector>
 
-#include "calc/DisplayTexts.h"
-#include "cli/Utf8.h"
+#include "cli/AdifCommandLine.h"
+#include "cli/DecimalSeparatorOption.h"
+#include "cli/EdiCommandLine.h"
+#include "cli/HelpFormatter.h"
 
 #ifndef QADRIX_VERSION
 #error "QADRIX_VERSION must be defined by the build"
@@ -15,115 +18,179 @@ namespace qadrix::cli {
 
 namespace {
 
-constexpr std::string_view SeparatorOption = "--decimal-separator";
+const std::vector<std::string> PairUsage = {
+    "[OPTION]... LOCATOR_A LOCATOR_B",
+    "[OPTION]... [-]",
+    "COMMAND [OPTION]... FILE...",
+};
 
-// The separator for the option's argument, read as UTF-8: one character of
-// ISO 8859-1, else '.' (as for the user's decimal symbol).
-char SeparatorFor(std::string_view Argument) {
-  const auto CodePoints = Utf8CodePoints(Argument);
-  return CodePoints ? DecimalSeparatorFor(*CodePoints) : '.';
+constexpr const char* PairDescription =
+    "Distance and azimuths between the centres of two Maidenhead locators (2, 4, 6 or 8 characters, such as "
+    "JO65FR) on three earth models: the WGS 84 ellipsoid, the International Ellipsoid of 1924 and a sphere of "
+    "111.2 km per degree with the contest rule of commenced kilometres.\n"
+    "\n"
+    "With two locators, the three models are written one a line, as the Qadrix window shows them, with the "
+    "full distance in brackets. With '-' or no locators, pairs are read from standard input, one pair a line "
+    "(two locators separated by blanks or a comma; CR LF line ends are accepted), and one line is written for "
+    "each line read; the three models then share that line, separated by \" | \", after the two locators. "
+    "Options may stand anywhere before '--'; every word after it is a locator.";
+
+constexpr const char* PairFooter =
+    "Output is UTF-8. Distances are in kilometres, azimuths in degrees.\n"
+    "\n"
+    "A line that cannot be calculated (an invalid locator, or a model whose arithmetic faults, as for nearly "
+    "antipodal points) gives a line beginning with \"error: \" (in the JSON form an object with \"Error\") that "
+    "tells why, and the run goes on; for a pair given as arguments the message goes to standard error.\n"
+    "\n"
+    "Exit status: 0 when every pair was calculated, 1 when some could not be, 2 for a wrong command line or "
+    "when reading or writing failed.";
+
+void ChooseForm(TOptions& Options, TOutputForm Form) {
+  if (Options.Form != TOutputForm::Summary && Options.Form != Form)
+    throw TUsageError("choose only one of --texts, --log and --json");
+  Options.Form = Form;
 }
 
-void ChooseForm(TOptions& Options, TOutputForm Form, bool& FormChosen) {
-  if (FormChosen && Options.Form != Form) throw TUsageError("choose only one of --texts, --log and --json");
-  Options.Form = Form;
-  FormChosen = true;
+void AddPairOptions(CLI::App& Main, TOptions& Options) {
+  const struct {
+    const char* Name;
+    TOutputForm Form;
+    const char* Description;
+  } Forms[] = {
+      {"--texts", TOutputForm::Texts,
+       "the eleven texts of the window, separated by tabs: WGS 84 distance, azimuth A->B, azimuth B->A and full "
+       "distance; International 1924 distance and full distance; spheric distance, contest distance, azimuth "
+       "A->B, azimuth B->A and full distance"},
+      {"--log", TOutputForm::Log,
+       "the 150-character line that \"Qadrix.txt\" gets for the pair, ending with LF instead of the file's CR LF"},
+      {"--json", TOutputForm::Json,
+       "the record as one JSON object: LocatorA, LocatorB, the eleven numbers (LatA, LonA, LatB, LonB, "
+       "DistanceWGS84, AzimuthABWGS84, AzimuthBAWGS84, DistanceIE1924, DistanceSpheric, AzimuthABSpheric, "
+       "AzimuthBASpheric) as strings of 21 significant digits, which keep the 80-bit values whole, and "
+       "CommencedKm as an integer"},
+  };
+  for (const auto& Form : Forms)
+    Main.add_flag_callback(Form.Name, [&Options, Form = Form.Form] { ChooseForm(Options, Form); }, Form.Description)
+        ->group("Output forms")
+        ->trigger_on_parse();
+  Main.add_option_function<std::string>(
+          "--decimal-separator",
+          [&Options](const std::string& Argument) { Options.DecimalSeparator = DecimalSeparatorOption(Argument); },
+          "the decimal separator of the full distances and the log line (default '.'; the JSON numbers always "
+          "use '.'): one character of ISO 8859-1 that is not a letter, digit, blank, sign or control character, "
+          "such as ',' or '\u00B7'")
+      ->option_text("C")
+      ->trigger_on_parse();
+}
+
+void ReadPairOperands(const std::vector<std::string>& Operands, TOptions& Options) {
+  const bool StandardInputNamed = std::find(Operands.begin(), Operands.end(), "-") != Operands.end();
+  if (Operands.empty() || (Operands.size() == 1 && StandardInputNamed)) return;
+  if (StandardInputNamed)
+    throw TUsageError("'-' reads pairs from standard input and takes no locator; give two locators or '-' alone");
+  if (Operands.size() != 2)
+    throw TUsageError("expected two locators, or '-' for pairs on standard input, not " +
+                      std::to_string(Operands.size()) + (Operands.size() == 1 ? " argument" : " arguments"));
+  Options.FromStandardInput = false;
+  Options.TextA = Operands[0];
+  Options.TextB = Operands[1];
+}
+
+bool AnyOptionGiven(const CLI::App& Command) {
+  const auto Options = Command.get_options();
+  return std::any_of(Options.begin(), Options.end(), [](const CLI::Option* Option) { return Option->count() > 0; });
+}
+
+// The subcommand read, if any. (CLI11 leaves a subcommand found after "--"
+// out of get_subcommands(), but marks it parsed.)
+const CLI::App* ChosenSubcommand(const CLI::App& Main) {
+  const auto Chosen = Main.get_subcommands([](const CLI::App* Subcommand) { return Subcommand->parsed(); });
+  return Chosen.empty() ? nullptr : Chosen.front();
+}
+
+// The pair form's operands, or nothing of the pair form beside a subcommand.
+void CheckMainWords(const CLI::App& Main, TOptions& Options) {
+  const CLI::App* Subcommand = ChosenSubcommand(Main);
+  if (!Subcommand) return ReadPairOperands(OperandsOf(Main), Options);
+  if (!Main.remaining().empty() || AnyOptionGiven(Main))
+    throw TUsageError("'" + Subcommand->get_name() +
+                      "' must be the first argument, and no locator or option of the pair form goes with it");
+}
+
+// The command being read when the parse stopped.
+const CLI::App& CurrentCommand(const CLI::App& Main) {
+  const CLI::App* Subcommand = ChosenSubcommand(Main);
+  return Subcommand ? *Subcommand : Main;
+}
+
+// CLI11's own errors in the words of this program.
+std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Command) {
+  const std::string What = Error.what();
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&Error)) {
+    // "--fix: 1 required TEXT missing", "--log was given a disallowed flag override"
+    std::string Name = What.substr(0, What.find_first_of(": "));
+    if (Name[0] != '-') Name = "--" + Name;  // the flag's name as read, without its dashes
+    if (const CLI::Option* Option = Command.get_option_no_throw(Name))
+      return "option '" + Name + (Option->get_items_expected_max() == 0 ? "' takes no argument" : "' needs an argument");
+  }
+  return What;
+}
+
+// The words before --help or --version hold no unknown option.
+void CheckWordsBeforeRequest(const CLI::App& Main) {
+  OperandsOf(Main);
+  if (const CLI::App* Subcommand = ChosenSubcommand(Main)) OperandsOf(*Subcommand);
 }
 
 }  // namespace
 
-TOptions ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
-  TOptions Options;
-  bool FormChosen = false;
-  bool OptionsEnded = false;
-  std::vector<std::string> Operands;
-  for (int Index = 0; Index < ArgumentCount; ++Index) {
-    const std::string_view Argument = Arguments[Index];
-    if (OptionsEnded || Argument == "-" || Argument.empty() || Argument[0] != '-') {
-      Operands.emplace_back(Argument);
-    } else if (Argument == "--") {
-      OptionsEnded = true;
-    } else if (Argument == "--help" || Argument == "-h") {
-      Options.Action = TAction::ShowHelp;
-      return Options;
-    } else if (Argument == "--version") {
-      Options.Action = TAction::ShowVersion;
-      return Options;
-    } else if (Argument == "--texts") {
-      ChooseForm(Options, TOutputForm::Texts, FormChosen);
-    } else if (Argument == "--log") {
-      ChooseForm(Options, TOutputForm::Log, FormChosen);
-    } else if (Argument == "--json") {
-      ChooseForm(Options, TOutputForm::Json, FormChosen);
-    } else if (Argument == SeparatorOption) {
-      if (Index + 1 == ArgumentCount) throw TUsageError("option '--decimal-separator' needs an argument");
-      Options.DecimalSeparator = SeparatorFor(Arguments[++Index]);
-    } else if (Argument.substr(0, SeparatorOption.size() + 1) == std::string(SeparatorOption) + "=") {
-      Options.DecimalSeparator = SeparatorFor(Argument.substr(SeparatorOption.size() + 1));
-    } else {
-      throw TUsageError("unknown option '" + std::string(Argument) + "'");
+TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
+  TCommandLine Line;
+  CLI::App Main(PairDescription, ProgramName);
+  auto Formatter = std::make_shared<THelpFormatter>();
+  Main.formatter(Formatter);
+  Formatter->SetUsage(Main, PairUsage);
+  // Settings that the subcommands inherit: CLI11's help flag acts only after
+  // the whole parse and is replaced by AddHelpFlag; operands and unknown
+  // options are left to OperandsOf; "--log=1" is no way to give a flag; at
+  // most one subcommand.
+  Main.set_help_flag();
+  Main.allow_extras();
+  Main.option_defaults()->disable_flag_override();
+  Main.require_subcommand(0, 1);
+
+  AddPairOptions(Main, Line.Pairs);
+  AddHelpFlag(Main);
+  Main.add_flag_callback("--version", [] { throw TVersionRequest{}; }, "show the version and exit")
+      ->trigger_on_parse();
+  const CLI::App& Edi = AddEdiCommand(Main, Line.Edi);
+  const CLI::App& Adif = AddAdifCommand(Main, Line.Adif);
+  Main.footer(PairFooter);
+  Main.final_callback([&Main, &Line] { CheckMainWords(Main, Line.Pairs); });
+
+  std::vector<std::string> Words(Arguments, Arguments + ArgumentCount);
+  std::reverse(Words.begin(), Words.end());  // CLI11 takes the words last first
+  try {
+    try {
+      Main.parse(Words);
+    } catch (const THelpRequest& Request) {
+      CheckWordsBeforeRequest(Main);
+      Line.Command = TCommand::ShowHelp;
+      Line.HelpText = Request.Command->help();
+      return Line;
+    } catch (const TVersionRequest&) {
+      CheckWordsBeforeRequest(Main);
+      Line.Command = TCommand::ShowVersion;
+      return Line;
     }
+  } catch (const TUsageError& Error) {
+    throw TUsageError(Error.what(), CommandPath(CurrentCommand(Main)));
+  } catch (const CLI::ParseError& Error) {
+    throw TUsageError(MessageOf(Error, CurrentCommand(Main)), CommandPath(CurrentCommand(Main)));
   }
-  const bool StandardInputNamed = std::find(Operands.begin(), Operands.end(), "-") != Operands.end();
-  if (Operands.size() == 2 && !StandardInputNamed) {
-    Options.FromStandardInput = false;
-    Options.TextA = Operands[0];
-    Options.TextB = Operands[1];
-  } else if (!(Operands.empty() || (Operands.size() == 1 && Operands[0] == "-"))) {
-    throw TUsageError("expected two locators, or '-' for pairs on standard input, not " +
-                      std::to_string(Operands.size()) + (Operands.size() == 1 ? " argument" : " arguments"));
-  }
-  return Options;
-}
-
-std::string HelpText() {
-  return R"(Usage: qadrix-cli [OPTION]... LOCATOR_A LOCATOR_B
-  or:  qadrix-cli [OPTION]... [-]
-Distance and azimuths between the centres of two Maidenhead locators
-(2, 4, 6 or 8 characters, such as JO65FR) on three earth models: the WGS 84
-ellipsoid, the International Ellipsoid of 1924 and a sphere of 111.2 km per
-degree with the contest rule of commenced kilometres.
-
-With two locators, the three models are written one a line, as the Qadrix
-window shows them, with the full distance in brackets. With '-' or no
-locators, pairs are read from standard input, one pair a line (two locators
-separated by blanks or a comma; CR LF line ends are accepted), and one line
-is written for each line read; the three models then share that line,
-separated by " | ", after the two locators.
-
-Output forms:
-      --texts      the eleven texts of the window, separated by tabs: WGS 84
-                   distance, azimuth A->B, azimuth B->A and full distance;
-                   International 1924 distance and full distance; spheric
-                   distance, contest distance, azimuth A->B, azimuth B->A and
-                   full distance
-      --log        the 150-character line that "Qadrix.txt" gets for the pair,
-                   ending with LF instead of the file's CR LF
-      --json       the record as one JSON object: LocatorA, LocatorB, the
-                   eleven numbers (LatA, LonA, LatB, LonB, DistanceWGS84,
-                   AzimuthABWGS84, AzimuthBAWGS84, DistanceIE1924,
-                   DistanceSpheric, AzimuthABSpheric, AzimuthBASpheric) as
-                   strings of 21 significant digits, which keep the 80-bit
-                   values whole, and CommencedKm as an integer
-
-Options:
-      --decimal-separator C   the decimal separator of the full distances and
-                   the log line (default '.'; the JSON numbers always use
-                   '.'); anything but one character of ISO 8859-1 gives '.'
-  -h, --help       show this help and exit
-      --version    show the version and exit
-
-Output is UTF-8. Distances are in kilometres, azimuths in degrees.
-
-A line that cannot be calculated (an invalid locator, or a model whose
-arithmetic faults, as for nearly antipodal points) gives a line beginning
-with "error: " (in the JSON form an object with "Error") that tells why, and
-the run goes on; for a pair given as arguments the message goes to standard
-error.
-
-Exit status: 0 when every pair was calculated, 1 when some could not be,
-2 for a wrong command line or when reading or writing failed.
-)";
+  if (Edi.parsed()) Line.Command = TCommand::Edi;
+  if (Adif.parsed()) Line.Command = TCommand::Adif;
+  return Line;
 }
 
 std::string VersionText() {

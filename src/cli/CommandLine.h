@@ -1,19 +1,18 @@
-// The options and operands of qadrix-cli.
+// The command line of qadrix-cli: the pair form, and the subcommands `edi`
+// and `adif`, read with CLI11.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "cli/AdifOptions.h"
+#include "cli/CommandParts.h"
+#include "cli/EdiOptions.h"
 #include "cli/OutputForms.h"
 
 namespace qadrix::cli {
 
-inline constexpr const char* ProgramName = "qadrix-cli";
-
-enum class TAction { Calculate, ShowHelp, ShowVersion };
-
+// The options and operands of the pair form.
 struct TOptions {
-  TAction Action = TAction::Calculate;
   TOutputForm Form = TOutputForm::Summary;
   char DecimalSeparator = '.';  // ISO 8859-1 byte
   bool FromStandardInput = true;  // no pair, or "-"
@@ -21,18 +20,21 @@ struct TOptions {
   std::string TextB;
 };
 
-// A command line that cannot be followed: unknown option, missing option
-// argument, two output forms, a wrong count of operands. Exit status 2.
-class TUsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+enum class TCommand { CalculatePairs, ShowHelp, ShowVersion, Edi, Adif };
+
+struct TCommandLine {
+  TCommand Command = TCommand::CalculatePairs;
+  TOptions Pairs;         // for CalculatePairs
+  TEdiOptions Edi;        // for Edi
+  TAdifOptions Adif;      // for Adif
+  std::string HelpText;   // for ShowHelp: the help of the command it was asked of
 };
 
-// Reads the arguments after the program name. Options may stand anywhere
-// before "--"; --help and --version win over everything after them.
-TOptions ParseCommandLine(int ArgumentCount, const char* const* Arguments);
+// Reads the arguments after the program name; throws TUsageError. Options
+// may stand anywhere before "--"; -h/--help and --version win over
+// everything after them. A subcommand is the first argument.
+TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments);
 
-std::string HelpText();
 std::string VersionText();
 
 }  // namespace qadrix::cli

@@ -65,27 +65,37 @@ int CalculateInputPairs(const TOptions& Options) {
   return AllCalculated ? ExitAllCalculated : ExitSomeFailed;
 }
 
+int WriteToStandardOutput(const std::string& Text) {
+  TOutputBuffer Output(STDOUT_FILENO);
+  Output.Text() = Text;
+  Output.WriteAll();
+  return ExitAllCalculated;
+}
+
 int Run(int ArgumentCount, const char* const* Arguments) {
-  TOptions Options;
+  TCommandLine CommandLine;
   try {
-    Options = ParseCommandLine(ArgumentCount - 1, Arguments + 1);
+    CommandLine = ParseCommandLine(ArgumentCount - 1, Arguments + 1);
   } catch (const TUsageError& Error) {
-    WriteToStandardError(std::string(Error.what()) + "\nTry '" + ProgramName + " --help' for more information.");
+    WriteToStandardError(std::string(Error.what()) + "\nTry '" + Error.Command() + " --help' for more information.");
     return ExitTrouble;
   }
   try {
-    TOutputBuffer Output(STDOUT_FILENO);
-    switch (Options.Action) {
-      case TAction::ShowHelp:
-        Output.Text() = HelpText();
-        Output.WriteAll();
-        return ExitAllCalculated;
-      case TAction::ShowVersion:
-        Output.Text() = VersionText();
-        Output.WriteAll();
-        return ExitAllCalculated;
-      case TAction::Calculate:
+    const TOptions& Options = CommandLine.Pairs;
+    switch (CommandLine.Command) {
+      case TCommand::ShowHelp:
+        return WriteToStandardOutput(CommandLine.HelpText);
+      case TCommand::ShowVersion:
+        return WriteToStandardOutput(VersionText());
+      case TCommand::CalculatePairs:
         return Options.FromStandardInput ? CalculateInputPairs(Options) : CalculateArgumentPair(Options);
+      // The subcommands' work: RunEdiCommand(CommandLine.Edi) and RunAdifCommand(CommandLine.Adif).
+      case TCommand::Edi:
+        WriteToStandardError("'edi' is not built yet");
+        return ExitTrouble;
+      case TCommand::Adif:
+        WriteToStandardError("'adif' is not built yet");
+        return ExitTrouble;
     }
   } catch (const std::system_error& Error) {
     WriteToStandardError(Error.what());

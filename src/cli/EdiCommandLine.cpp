@@ -1,0 +1,56 @@
+#include "cli/EdiCommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/CommandParts.h"
+
+namespace qadrix::cli {
+
+namespace {
+
+const TCommandText EdiText = {
+    "edi",
+    "Check the points of EDI (REG1TEST) contest logs against the contest rule, or correct a log",
+    {"edi [--json] FILE...", "edi --fix OUT FILE"},
+    "Each QSO scores the commenced kilometres from PWWLo to its locator on the sphere of 111.2 km per degree, "
+    "times the band multiplier of CQSOs; a duplicate, an ERROR call, or a locator that is missing or has 4 "
+    "characters scores 0, and a QSO in PWWLo's own square scores 1. The report lists the QSOs whose points "
+    "differ from the claim, then for each log the records against [QSORecords;N], the claimed points against "
+    "CQSOP, the points the rule gives and the best DX against CODXC.\n"
+    "\n"
+    "--fix changes only the QSO points that differ, CQSOP, CToSc (when it is the sum of the QSO points) and "
+    "CODXC; every other byte of the log stays as it was.\n"
+    "\n"
+    "Exit status: 0 when every claim agrees with the rule, 1 when something differs, 2 when a file cannot be "
+    "read or the command line is wrong.",
+};
+
+void CheckOperands(const CLI::App& Edi, TEdiOptions& Options) {
+  Options.Files = OperandsOf(Edi);
+  if (Options.Files.empty()) throw TUsageError("'edi' needs at least one FILE, the EDI log to check");
+  if (!Options.FixOutput) return;
+  if (Options.Json) throw TUsageError("choose only one of --json and --fix");
+  if (Options.Files.size() != 1)
+    throw TUsageError("--fix corrects one FILE, not " + std::to_string(Options.Files.size()));
+}
+
+}  // namespace
+
+CLI::App& AddEdiCommand(CLI::App& Main, TEdiOptions& Options) {
+  CLI::App& Edi = AddCommand(Main, EdiText, [&Options](const CLI::App& Edi) { CheckOperands(Edi, Options); });
+  Edi.add_flag_callback("--json", [&Options] { Options.Json = true; },
+                        "one JSON object per file, for programs, in place of the report")
+      ->trigger_on_parse();
+  Edi.add_option_function<std::string>(
+         "--fix",
+         [&Options](const std::string& Out) {
+           if (Out.empty()) throw TUsageError("option '--fix' needs a file name");
+           Options.FixOutput = Out;
+         },
+         "write the corrected log of FILE to OUT, whole or not at all; FILE itself is never written")
+      ->option_text("OUT")
+      ->trigger_on_parse();
+  return Edi;
+}
+
+}  // namespace qadrix::cli
