@@ -1,11 +1,9 @@
 // The parts of qadrix-cli that stand on their own: the reasons given for an
-// invalid locator, the splitting of input lines, the encodings and the
-// command line.
+// invalid locator, the splitting of input lines and the encodings.
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "cli/CommandLine.h"
 #include "geo/Locator.h"
 #include "cli/LocatorProblem.h"
 #include "cli/PairLine.h"
@@ -99,43 +97,6 @@ TEST(Utf8, CodePointsOfValidTextsOnly) {
   EXPECT_EQ(Utf8CodePoints(""), std::u32string());
   for (const char* Invalid : {"\xB7", "\xC2", "\xC0\xAC", "\xE0\x80\xAC", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC2,"})
     EXPECT_FALSE(Utf8CodePoints(Invalid)) << Invalid;
-}
-
-TOptions Parsed(std::vector<const char*> Arguments) {
-  return ParseCommandLine(static_cast<int>(Arguments.size()), Arguments.data());
-}
-
-TEST(ParseCommandLine, OptionsAndOperands) {
-  const TOptions Pair = Parsed({"--log", "JO65FR", "--decimal-separator", ",", "JO55TT"});
-  EXPECT_EQ(Pair.Form, TOutputForm::Log);
-  EXPECT_EQ(Pair.DecimalSeparator, ',');
-  EXPECT_FALSE(Pair.FromStandardInput);
-  EXPECT_EQ(Pair.TextA, "JO65FR");
-  EXPECT_EQ(Pair.TextB, "JO55TT");
-
-  EXPECT_TRUE(Parsed({}).FromStandardInput);
-  EXPECT_TRUE(Parsed({"--json", "-"}).FromStandardInput);
-  EXPECT_EQ(Parsed({"--json", "--json"}).Form, TOutputForm::Json);
-  EXPECT_EQ(Parsed({"--", "-x", "JO55TT"}).TextA, "-x");
-  EXPECT_EQ(Parsed({"--help", "--frob"}).Action, TAction::ShowHelp);
-  EXPECT_EQ(Parsed({"JO65FR", "--version"}).Action, TAction::ShowVersion);
-}
-
-TEST(ParseCommandLine, DecimalSeparatorIsOneCharacterElseFullStop) {
-  EXPECT_EQ(Parsed({"--decimal-separator=,"}).DecimalSeparator, ',');
-  EXPECT_EQ(Parsed({"--decimal-separator", "\xC2\xB7"}).DecimalSeparator, '\xB7');  // U+00B7 as ISO 8859-1
-  EXPECT_EQ(Parsed({"--decimal-separator", ",,"}).DecimalSeparator, '.');
-  EXPECT_EQ(Parsed({"--decimal-separator", ""}).DecimalSeparator, '.');
-  EXPECT_EQ(Parsed({"--decimal-separator", "\xE2\x80\xA4"}).DecimalSeparator, '.');  // beyond ISO 8859-1
-  EXPECT_EQ(Parsed({"--decimal-separator", "\xB7"}).DecimalSeparator, '.');          // not UTF-8
-}
-
-TEST(ParseCommandLine, UsageErrors) {
-  const std::vector<std::vector<const char*>> Wrong = {
-      {"--frob"}, {"-x"}, {"JO65FR"}, {"JO65FR", "JO55TT", "JO65"}, {"-", "JO65FR"},
-      {"--decimal-separator"}, {"--log", "--json"}, {"--texts", "--log"},
-  };
-  for (const auto& Arguments : Wrong) EXPECT_THROW(Parsed(Arguments), TUsageError) << Arguments[0];
 }
 
 }  // namespace

@@ -111,8 +111,18 @@ TEST(QadrixCli, LogWritesTheSeparatorAsUtf8) {
   ExpectCalculated(MiddleDot);
   EXPECT_EQ(MiddleDot.Out, WithSeparator(ExampleLogLine, "\u00B7") + "\n");
 
-  const TToolRun TooLong = RunTool({"--log", "--decimal-separator", "::", "JO65FR", "FF44"});
-  EXPECT_EQ(TooLong.Out, std::string(ExampleLogLine) + "\n");
+}
+
+// A separator that would break the log line or a number is a usage error,
+// not a silent '.'.
+TEST(QadrixCli, UnfitSeparatorIsAUsageError) {
+  for (const char* Separator : {"::", "5", "\t", "+", "\u2024"}) {
+    const TToolRun Run = RunTool({"--log", "--decimal-separator", Separator, "JO65FR", "FF44"});
+    EXPECT_EQ(Run.ExitStatus, 2) << Separator;
+    EXPECT_EQ(Run.Out, "") << Separator;
+    EXPECT_EQ(Run.Err.substr(0, 42), "qadrix-cli: option '--decimal-separator': ") << Separator;
+    EXPECT_NE(Run.Err.find("give one character of ISO 8859-1"), std::string::npos) << Run.Err;
+  }
 }
 
 TEST(QadrixCli, JsonCarriesTheRecordAtFullPrecision) {
@@ -253,13 +263,36 @@ TEST(QadrixCli, UsageErrorsExitWithTwo) {
     EXPECT_NE(Run.Err.find("Try 'qadrix-cli --help'"), std::string::npos) << Run.Err;
   }
   EXPECT_NE(RunTool({"--frobnicate"}).Err.find("unknown option '--frobnicate'"), std::string::npos);
+  EXPECT_EQ(RunTool({"-", "JO65"}).Err,
+            "qadrix-cli: '-' reads pairs from standard input and takes no locator; give two locators or '-' alone\n"
+            "Try 'qadrix-cli --help' for more information.\n");
+}
+
+TEST(QadrixCli, SubcommandsHaveTheirOwnHelpAndUsageErrors) {
+  const TToolRun Help = RunTool({"edi", "--help"});
+  ExpectCalculated(Help);
+  EXPECT_EQ(Help.Out.substr(0, 39), "Usage: qadrix-cli edi [--json] FILE...\n");
+
+  const TToolRun Wrong = RunTool({"adif", "--model", "flat", "log.adi"});
+  EXPECT_EQ(Wrong.ExitStatus, 2);
+  EXPECT_EQ(Wrong.Out, "");
+  EXPECT_EQ(Wrong.Err,
+            "qadrix-cli: option '--model' takes wgs84, 1924 or sphere\n"
+            "Try 'qadrix-cli adif --help' for more information.\n");
+
+  for (const char* Subcommand : {"edi", "adif"}) {
+    const TToolRun NotYet = RunTool({Subcommand, "log"});
+    EXPECT_EQ(NotYet.ExitStatus, 2) << Subcommand;
+    EXPECT_EQ(NotYet.Err, "qadrix-cli: '" + std::string(Subcommand) + "' is not built yet\n");
+  }
 }
 
 TEST(QadrixCli, HelpAndVersion) {
   const TToolRun Help = RunTool({"--help"});
   ExpectCalculated(Help);
   EXPECT_EQ(Help.Out.substr(0, 50), "Usage: qadrix-cli [OPTION]... LOCATOR_A LOCATOR_B\n");
-  for (const char* Option : {"--texts", "--log", "--json", "--decimal-separator", "--version", "Exit status"})
+  for (const char* Option :
+       {"--texts", "--log", "--json", "--decimal-separator", "--version", "Exit status", "edi", "adif"})
     EXPECT_NE(Help.Out.find(Option), std::string::npos) << Option;
 
   const TToolRun Version = RunTool({"--version"});
