@@ -129,7 +129,7 @@ std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Command) {
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&Error)) {
     // "--fix: 1 required TEXT missing", "--log was given a disallowed flag override"
     std::string Name = What.substr(0, What.find_first_of(": "));
-    if (Name[0] != '-') Name = "--" + Name;  // the flag's name as read, without its dashes
+    if (!Name.empty() && Name[0] != '-') Name = "--" + Name;  // the flag's name as read, without its dashes
     if (const CLI::Option* Option = Command.get_option_no_throw(Name)) {
       const bool IsFlag = Option->get_items_expected_max() == 0;
       return "option '" + Name + (IsFlag ? "' takes no argument" : "' needs an argument");
