@@ -203,6 +203,21 @@ TEST(ParseCommandLine, AdifCommand) {
     EXPECT_NE(Help.HelpText.find(Word), std::string::npos) << Word;
 }
 
+// Every help fits a terminal of 80 columns; the degree and middle-dot signs
+// count as one column each.
+TEST(ParseCommandLine, HelpLinesFitEightyColumns) {
+  for (const auto& Arguments : std::vector<std::vector<const char*>>{{"--help"}, {"edi", "--help"}, {"adif", "-h"}}) {
+    const std::string Help = Parsed(Arguments).HelpText;
+    std::size_t Columns = 0;
+    for (const char Byte : Help) {
+      if (Byte == '\n') Columns = 0;
+      else if ((static_cast<unsigned char>(Byte) & 0xC0) != 0x80) ++Columns;
+      ASSERT_LE(Columns, 79u) << Arguments[0] << ": " << Help;
+    }
+    EXPECT_EQ(Help.back(), '\n') << Arguments[0];
+  }
+}
+
 TEST(ParseCommandLine, SubcommandUsageErrors) {
   const struct {
     const char* Name;
