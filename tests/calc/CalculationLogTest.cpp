@@ -19,6 +19,7 @@ namespace qadrix {
 namespace {
 
 using testing::FileExists;
+using testing::PrintTo;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -299,6 +300,7 @@ struct TSpecialLogCase {
   std::string Message;
 };
 
+// Expected: EINVAL and the kind that stat(2) gives, as for the settings file.
 class SpecialLogFileTest : public CalculationLogFileTest, public ::testing::WithParamInterface<TSpecialLogCase> {};
 
 // In a child process: a named pipe without a reader once made the opening

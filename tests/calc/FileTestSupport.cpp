@@ -56,9 +56,9 @@ bool FileExists(const std::string& Name) {
   return ::lstat(Name.c_str(), &Status) == 0;
 }
 
-std::vector<std::string> DirectoryEntries() {
+std::vector<std::string> DirectoryEntries(const std::string& Folder) {
   std::vector<std::string> Names;
-  for (const auto& Entry : std::filesystem::directory_iterator(".")) Names.push_back(Entry.path().filename());
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder)) Names.push_back(Entry.path().filename());
   std::sort(Names.begin(), Names.end());
   return Names;
 }

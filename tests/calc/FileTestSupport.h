@@ -7,10 +7,19 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace qadrix::testing {
+
+// Rows of test tables print as their names in GoogleTest's messages; a test
+// file takes this in with "using testing::PrintTo;" beside its rows.
+template <typename TRow>
+  requires requires(const TRow& Row) { Row.Name; }
+void PrintTo(const TRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
 
 // Runs each test in a fresh directory under /tmp as the working directory,
 // and goes back and removes it afterwards.
@@ -29,8 +38,8 @@ class TWorkingDirectoryTest : public ::testing::Test {
 std::string ReadFile(const std::string& Name);
 void WriteFile(const std::string& Name, const std::string& Contents);
 bool FileExists(const std::string& Name);
-// The names in the working directory, sorted.
-std::vector<std::string> DirectoryEntries();
+// The names in Folder, the working directory by default, sorted.
+std::vector<std::string> DirectoryEntries(const std::string& Folder = ".");
 
 // The outcome of a step run in another process or under a limit.
 inline constexpr int StepSucceeded = 0;

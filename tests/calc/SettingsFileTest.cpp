@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@ namespace qadrix {
 namespace {
 
 using testing::DirectoryEntries;
+using testing::PrintTo;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -258,15 +258,6 @@ TEST(ApplySettingsTextTest, ReadsLikeTheFile) {
 
 const std::string SavedText = "JO65FR\r\nJO55TT\r\n11\r\n22\r\n1\r\n";  // SettingsText of the window's own values
 
-// The names in Folder that a save may have left behind.
-std::vector<std::string> TemporaryFilesIn(const std::string& Folder) {
-  std::vector<std::string> Names;
-  for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
-    if (Entry.path().extension() == ".tmp") Names.push_back(Entry.path().filename());
-  }
-  return Names;
-}
-
 struct TModeCase {
   const char* Name;
   unsigned Mode;
@@ -352,8 +343,10 @@ TEST_P(SettingsLinkTest, SaveReplacesTheFileThatTheLinksLeadTo) {
   if (Case.FileExists) {
     EXPECT_EQ(testing::PermissionBits(Case.File), 0640u);
   }
-  EXPECT_EQ(TemporaryFilesIn("."), Notes{});
-  EXPECT_EQ(TemporaryFilesIn("sub"), Notes{});
+  // No temporary file left beside any of them.
+  for (const std::string Folder : {".", "sub"}) {
+    for (const std::string& Name : DirectoryEntries(Folder)) EXPECT_FALSE(Name.ends_with(".tmp")) << Name;
+  }
   TRecordingTarget Loaded;
   LoadSettings(Loaded);
   EXPECT_EQ(Loaded.Applied, (Notes{"A=JO65FR", "B=JO55TT", "top=11", "left=22", "switch=on"}));
@@ -407,6 +400,9 @@ struct TSpecialCase {
   std::string Message;
 };
 
+// Expected: EINVAL, the system's code for a file of the wrong kind for a
+// call, and the kind that stat(2) gives for what the test made (mkfifo,
+// bind of a Unix socket, /dev/null and /dev/zero as character devices).
 class SpecialSettingsFileTest : public SettingsFileTest, public ::testing::WithParamInterface<TSpecialCase> {};
 
 // In a child process: a named pipe once made the opening wait for ever, and
