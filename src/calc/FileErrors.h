@@ -44,8 +44,8 @@ class TConversionError : public std::runtime_error {
 };
 
 // A line too long to hold any value of its file: a damaged line, which stops
-// the reading as a text that is no integer does. Text() is the part of the
-// line that was read, the first Limit + 1 bytes or more.
+// the reading as a text that is no integer does. Text() is the start of the
+// line, its first Limit + 1 bytes.
 // Message: Line 3 of "Qadrix.ini" is longer than 4096 bytes
 class TOverlongLineError : public TConversionError {
  public:

@@ -103,8 +103,8 @@ class TSettingsLines {
         return WithinLimit(std::move(Line));
       }
       Searched_ = Buffer_.size();
-      // Without its line end the line is at least this long: a CR at the end
-      // of the buffer may still be part of a CR LF.
+      // No LF yet: the line has at least the bytes of the buffer, less a CR
+      // at its end that the next piece may show to be part of a CR LF.
       if (Buffer_.size() > SettingsLineLimit + 1) Overlong(Buffer_);
       if (AtEnd_) return WithinLimit(std::exchange(Buffer_, std::string()));
       AtEnd_ = !Fill_(Buffer_);
