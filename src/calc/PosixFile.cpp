@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "calc/FileErrors.h"
+
 namespace qadrix {
 
 namespace {
@@ -19,6 +21,14 @@ const char* KindOfFile(mode_t Mode) {
   if (S_ISCHR(Mode)) return "a character device";
   if (S_ISBLK(Mode)) return "a block device";
   return "a special file";
+}
+
+// The error for Name when its Mode (from stat) is not a regular file: the
+// system's "Is a directory" for a folder, else the kind in words.
+TInOutError NotRegularFileError(const std::string& Operation, const std::string& Name, mode_t Mode) {
+  if (S_ISDIR(Mode)) return TInOutError(Operation, Name, EISDIR);
+  const std::string Cause = std::string("Is ") + KindOfFile(Mode) + ", not a regular file";
+  return TInOutError(Operation, Name, NotRegularFileCode, Cause);
 }
 
 }  // namespace
@@ -78,11 +88,6 @@ std::optional<TFileDescriptor> OpenRegularFile(const std::string& Name, int Flag
   const mode_t Mode = File.Status(Operation).st_mode;
   if (!S_ISREG(Mode)) throw NotRegularFileError(Operation, Name, Mode);
   return File;
-}
-
-TInOutError NotRegularFileError(const std::string& Operation, const std::string& Name, mode_t Mode) {
-  if (S_ISDIR(Mode)) return TInOutError(Operation, Name, EISDIR);
-  return TInOutError(Operation, Name, NotRegularFileCode, std::string("Is ") + KindOfFile(Mode) + ", not a regular file");
 }
 
 void FlushDirectory(const std::string& Directory) {

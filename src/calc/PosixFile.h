@@ -9,8 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/FileErrors.h"
-
 namespace qadrix {
 
 // An open file descriptor, closed when it goes out of scope. Close() is the
@@ -47,10 +45,6 @@ class TFileDescriptor {
 // nothing when no file has that name; raises TInOutError with Operation
 // ("read", "append to", ...) for every other failure.
 std::optional<TFileDescriptor> OpenRegularFile(const std::string& Name, int Flags, const std::string& Operation);
-
-// The error for Name when its Mode (from stat) is not a regular file: the
-// system's "Is a directory" for a folder, else the kind in words.
-TInOutError NotRegularFileError(const std::string& Operation, const std::string& Name, mode_t Mode);
 
 // Flushes the entries of Directory ("" for the working directory), such as a
 // rename in it, to the disk. A directory that cannot be opened for reading

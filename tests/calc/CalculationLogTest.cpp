@@ -332,16 +332,18 @@ TEST_P(SpecialLogFileTest, CreationLeavesItAlone) {
 }
 
 using enum testing::TSpecialFile;
+const std::string NamedPipeCause = "Is a named pipe (FIFO), not a regular file";
+const std::string SocketCause = "Is a socket, not a regular file";
+const std::string DeviceCause = "Is a character device, not a regular file";
 const std::string CannotAppend = "Cannot append to \"Qadrix.txt\": ";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialLogFileTest,
     ::testing::Values(
-        TSpecialLogCase{"NamedPipe", NamedPipe, false, CannotAppend + "Is a named pipe (FIFO), not a regular file"},
-        TSpecialLogCase{"NamedPipeWithAReader", NamedPipe, true,
-                        CannotAppend + "Is a named pipe (FIFO), not a regular file"},
-        TSpecialLogCase{"Socket", Socket, false, CannotAppend + "Is a socket, not a regular file"},
-        TSpecialLogCase{"LinkToDevNull", LinkToDevNull, false, CannotAppend + "Is a character device, not a regular file"}),
+        TSpecialLogCase{"NamedPipe", NamedPipe, false, CannotAppend + NamedPipeCause},
+        TSpecialLogCase{"NamedPipeWithAReader", NamedPipe, true, CannotAppend + NamedPipeCause},
+        TSpecialLogCase{"Socket", Socket, false, CannotAppend + SocketCause},
+        TSpecialLogCase{"LinkToDevNull", LinkToDevNull, false, CannotAppend + DeviceCause}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -427,20 +427,22 @@ TEST_P(SpecialSettingsFileTest, IsAnErrorAtOnceAndStaysAsItWas) {
 
 using enum testing::TSpecialFile;
 using enum TSettingsAction;
+const std::string NamedPipeCause = "Is a named pipe (FIFO), not a regular file";
+const std::string SocketCause = "Is a socket, not a regular file";
+const std::string DeviceCause = "Is a character device, not a regular file";
 const std::string CannotRead = "Cannot read \"Qadrix.ini\": ";
 const std::string CannotReplace = "Cannot replace \"Qadrix.ini\": ";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialSettingsFileTest,
     ::testing::Values(
-        TSpecialCase{"ReadNamedPipe", NamedPipe, Load, CannotRead + "Is a named pipe (FIFO), not a regular file"},
-        TSpecialCase{"ReadSocket", Socket, Load, CannotRead + "Is a socket, not a regular file"},
-        TSpecialCase{"ReadLinkToDevNull", LinkToDevNull, Load, CannotRead + "Is a character device, not a regular file"},
-        TSpecialCase{"ReadLinkToDevZero", LinkToDevZero, Load, CannotRead + "Is a character device, not a regular file"},
-        TSpecialCase{"ReplaceNamedPipe", NamedPipe, Save, CannotReplace + "Is a named pipe (FIFO), not a regular file"},
-        TSpecialCase{"ReplaceSocket", Socket, Save, CannotReplace + "Is a socket, not a regular file"},
-        TSpecialCase{"ReplaceLinkToDevNull", LinkToDevNull, Save,
-                     CannotReplace + "Is a character device, not a regular file"}),
+        TSpecialCase{"ReadNamedPipe", NamedPipe, Load, CannotRead + NamedPipeCause},
+        TSpecialCase{"ReadSocket", Socket, Load, CannotRead + SocketCause},
+        TSpecialCase{"ReadLinkToDevNull", LinkToDevNull, Load, CannotRead + DeviceCause},
+        TSpecialCase{"ReadLinkToDevZero", LinkToDevZero, Load, CannotRead + DeviceCause},
+        TSpecialCase{"ReplaceNamedPipe", NamedPipe, Save, CannotReplace + NamedPipeCause},
+        TSpecialCase{"ReplaceSocket", Socket, Save, CannotReplace + SocketCause},
+        TSpecialCase{"ReplaceLinkToDevNull", LinkToDevNull, Save, CannotReplace + DeviceCause}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Lines too long to hold any value ------------------------------------------
