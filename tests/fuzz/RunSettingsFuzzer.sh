@@ -15,9 +15,11 @@ cmake -S "$source_dir" -B "$build_dir" -G "$generator" -DQADRIX_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target qadrix_settings_fuzzer
 
+# Inputs of up to three lines over the settings file's line limit of 4096 bytes.
+max_len=12288
 # New inputs go to the first folder; the seeds in the source tree stay as they are.
 corpus="$build_dir/settings-corpus"
 mkdir -p "$corpus"
 cd "$build_dir"  # where a crashing input would be written
-exec "$build_dir/tests/fuzz/qadrix_settings_fuzzer" -max_total_time="$seconds" -timeout=5 \
+exec "$build_dir/tests/fuzz/qadrix_settings_fuzzer" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" \
   -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$source_dir/tests/fuzz/settings-seeds"

@@ -3,7 +3,9 @@
 // and sanitizer reports it catches two kinds of wrong answers:
 // - SettingsInteger must agree with a reference built on std::from_chars;
 // - whatever the reader accepts must read back the same after it has been
-//   written out as a settings file.
+//   written out as a settings file;
+// - a line is refused as too long exactly when it is, by a reference that
+//   splits the text into lines independently.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +59,19 @@ std::optional<std::int32_t> SettingsIntegerOrNothing(std::string_view Text) {
   }
 }
 
+// Line Number (from 1) of Bytes: up to its LF, less a CR just before the LF;
+// empty beyond the end.
+std::string_view ReferenceLine(std::string_view Bytes, int Number) {
+  for (int Line = 1;; ++Line) {
+    const std::size_t LineFeed = Bytes.find('\n');
+    std::string_view Text = Bytes.substr(0, LineFeed);
+    if (LineFeed != std::string_view::npos && Text.ends_with('\r')) Text.remove_suffix(1);
+    if (Line == Number) return Text;
+    if (LineFeed == std::string_view::npos) return {};
+    Bytes.remove_prefix(LineFeed + 1);
+  }
+}
+
 class TValues : public qadrix::TSettingsTarget {
  public:
   std::string A, B;
@@ -89,8 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   TValues Loaded;
   try {
     qadrix::ApplySettingsText(Bytes, Loaded);
+  } catch (const qadrix::TOverlongLineError& Error) {
+    const std::string_view Line = ReferenceLine(Bytes, Error.LineNumber());
+    if (Line.size() <= qadrix::SettingsLineLimit) __builtin_trap();
+    if (Error.Text() != Line.substr(0, qadrix::SettingsLineLimit + 1)) __builtin_trap();
+    return 0;
   } catch (const qadrix::TConversionError&) {
     return 0;
+  }
+  for (int Number = 1; Number <= 5; ++Number) {
+    if (ReferenceLine(Bytes, Number).size() > qadrix::SettingsLineLimit) __builtin_trap();  // accepted too long
   }
   TValues Again;
   qadrix::ApplySettingsText(qadrix::SettingsText(Loaded), Again);  // a written file always reads
