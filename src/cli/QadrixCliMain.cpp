@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "cli/PairLine.h"
 #include "cli/PairOutput.h"
 #include "cli/StreamIo.h"
+#include "cli/SubcommandLine.h"
 
 namespace qadrix::cli {
 namespace {
@@ -97,5 +99,6 @@ int Run(int ArgumentCount, const char* const* Arguments) {
 }  // namespace qadrix::cli
 
 int main(int ArgumentCount, char** Arguments) {
+  if (const auto Status = qadrix::cli::RunSubcommand(ArgumentCount, Arguments, std::cout, std::cerr)) return *Status;
   return qadrix::cli::Run(ArgumentCount, Arguments);
 }

@@ -1,0 +1,44 @@
+#include "cli/AdifCommand.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "calc/FileErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/LogFiles.h"
+#include "cli/ShownBytes.h"
+#include "cli/SubcommandStatus.h"
+
+namespace qadrix::cli {
+
+int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream& Err) {
+  const std::string Name = ShownBytes(Options.File);
+  if (!Options.OutputFile.empty() && IsSameFile(Options.OutputFile, Options.File)) {
+    Err << ProgramName << ": " << ShownBytes(Options.OutputFile)
+        << ": is the log itself; the filled log is never written over its input\n";
+    return ExitTrouble;
+  }
+  try {
+    TAdifSummary Summary;
+    const std::string Filled = FilledAdifLog(ReadLogFile(Options.File), Options.Fill, Summary);
+    if (Options.OutputFile.empty()) {
+      Out << Filled << std::flush;
+      if (!Out) {
+        Err << ProgramName << ": cannot write the filled log to standard output\n";
+        return ExitTrouble;
+      }
+    } else {
+      WriteWholeFile(Options.OutputFile, Filled);
+    }
+    Err << ProgramName << ": " << Name << ": " << AdifSummaryText(Summary) << "\n";
+    return Summary.Failed() == 0 ? ExitAllAgree : ExitSomeDiffer;
+  } catch (const TLogError& Error) {
+    Err << ProgramName << ": " << Name << ": " << Error.what() << "\n";
+  } catch (const TInOutError& Error) {
+    Err << ProgramName << ": cannot " << Error.Operation() << " " << ShownBytes(Error.FileName()) << ": "
+        << std::strerror(Error.ErrorCode()) << "\n";
+  }
+  return ExitTrouble;
+}
+
+}  // namespace qadrix::cli
