@@ -93,6 +93,7 @@ class TAdifFiller {
     if (Existing != nullptr) {
       CopyUpTo(Existing->LengthDigits.Begin);
       Filled_ += Length;
+      Copied_ += Existing->LengthDigits.Length;
       CopyUpTo(Existing->Data.Begin);
       Filled_ += *Distance;
       Copied_ = Existing->Data.Begin + Existing->Data.Length;
