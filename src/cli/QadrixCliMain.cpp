@@ -8,7 +8,8 @@
 #include <system_error>
 
 #include "cli/CommandLine.h"
-#include "cli/PairCalculation.h"
+#include "calc/CalculationRun.h"
+#include "cli/PairFailure.h"
 #include "cli/PairLine.h"
 #include "cli/PairOutput.h"
 #include "cli/StreamIo.h"
@@ -26,14 +27,14 @@ void WriteToStandardError(const std::string& Message) {
 }
 
 int CalculateArgumentPair(const TOptions& Options) {
-  const TPairResult Result =
-      CalculatePair(Options.TextA, Options.TextB, Options.DecimalSeparator, TextNeedOf(Options.Form));
-  if (!Result.Record) {
-    WriteToStandardError(Result.Failure);
+  const TPairOutcome Outcome =
+      CalculatePair(Options.TextA, Options.TextB, TextNeedOf(Options.Form), Options.DecimalSeparator);
+  if (!Outcome.Record) {
+    WriteToStandardError(FailureText(Outcome));
     return ExitSomeFailed;
   }
   TOutputBuffer Output(STDOUT_FILENO);
-  AppendCalculatedPair(Result, Options.Form, true, Options.DecimalSeparator, Output.Text());
+  AppendCalculatedPair(Outcome, Options.Form, true, Options.DecimalSeparator, Output.Text());
   Output.WriteAll();
   return ExitAllCalculated;
 }
@@ -53,11 +54,11 @@ int CalculateInputPairs(const TOptions& Options) {
       AppendFailedLine(LineNumber, Problem, Options.Form, Output.Text());
       AllCalculated = false;
     } else {
-      const TPairResult Result = CalculatePair(Pair.TextA, Pair.TextB, Options.DecimalSeparator, Need);
-      if (Result.Record) {
-        AppendCalculatedPair(Result, Options.Form, false, Options.DecimalSeparator, Output.Text());
+      const TPairOutcome Outcome = CalculatePair(Pair.TextA, Pair.TextB, Need, Options.DecimalSeparator);
+      if (Outcome.Record) {
+        AppendCalculatedPair(Outcome, Options.Form, false, Options.DecimalSeparator, Output.Text());
       } else {
-        AppendFailedLine(LineNumber, Result.Failure, Options.Form, Output.Text());
+        AppendFailedLine(LineNumber, FailureText(Outcome), Options.Form, Output.Text());
         AllCalculated = false;
       }
     }
