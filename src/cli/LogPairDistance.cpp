@@ -1,15 +1,16 @@
 #include "cli/LogPairDistance.h"
 
-#include "cli/PairCalculation.h"
+#include "calc/CalculationRun.h"
+#include "cli/PairFailure.h"
 
 namespace qadrix::cli {
 
 TLogPair CalculateLogPair(std::string_view OwnLocator, std::string_view OtherLocator) {
-  TPairResult Result = CalculatePair(OwnLocator, OtherLocator, '.', TTextNeed::RecordOnly);
+  TPairOutcome Outcome = CalculatePair(OwnLocator, OtherLocator, TTextNeed::RecordOnly, '.');
   TLogPair Pair;
-  Pair.Faulted = !Result.Record && Result.Failure.find(" faulted: ") != std::string::npos;
-  Pair.Record = std::move(Result.Record);
-  Pair.Failure = std::move(Result.Failure);
+  Pair.Faulted = Outcome.Fault.has_value();
+  if (!Outcome.Record) Pair.Failure = FailureText(Outcome);
+  Pair.Record = std::move(Outcome.Record);
   return Pair;
 }
 

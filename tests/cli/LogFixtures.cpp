@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "calc/DisplayTexts.h"
-#include "cli/PairCalculation.h"
+#include "calc/CalculationRun.h"
 
 namespace qadrix::cli::testing {
 
@@ -21,8 +21,8 @@ std::string FixtureBytes(std::string_view Name) {
 }
 
 std::int64_t PairFormContestKm(std::string_view Own, std::string_view Other) {
-  const TPairResult Result = CalculatePair(Own, Other, '.', TTextNeed::RecordOnly);
-  if (!Result.Record) throw std::runtime_error("no record: " + Result.Failure);
+  const TPairOutcome Result = CalculatePair(Own, Other, TTextNeed::RecordOnly, '.');
+  if (!Result.Record) throw std::runtime_error("no record for " + std::string(Own) + " " + std::string(Other));
   return CommencedKm(std::max(Result.Record->DistanceSpheric, Extended{0}));
 }
 

@@ -12,8 +12,9 @@ namespace qadrix::cli::testing {
 std::string FixturePath(std::string_view Name);
 std::string FixtureBytes(std::string_view Name);
 
-// Commenced km on the sphere from Own to Other by qadrix::cli::CalculatePair,
-// 0 for the marker -1 of identical points plus 1: the rule's own-square 1.
+// Commenced km on the sphere from Own to Other by the calculation layer's
+// pair form (qadrix::CalculatePair); identical points (the sphere's marker
+// -1) count as distance 0, so they give 1, the rule's own square.
 std::int64_t PairFormContestKm(std::string_view Own, std::string_view Other);
 
 }  // namespace qadrix::cli::testing
