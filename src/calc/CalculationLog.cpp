@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 #include "calc/DisplayTexts.h"
@@ -104,10 +105,12 @@ void EnsureCalculationLog() {
 
 void AppendCalculation(const TCalculation& Calculation, char DecimalSeparator) {
   const std::string Line = CalculationLogLine(Calculation, DecimalSeparator) + LineEnd;
-  // No O_CREAT: a missing log is an error, never created here.
-  const int Descriptor = ::open(CalculationLogName, O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (Descriptor < 0) throw TInOutError("append to", CalculationLogName, errno);
-  TFileDescriptor Log(Descriptor, CalculationLogName);
+  // No O_CREAT: a missing log is an error, never created here. Anything but
+  // a regular file (a named pipe, a device such as /dev/null) is refused at
+  // the opening, before a line could be lost in it.
+  std::optional<TFileDescriptor> Log = OpenRegularFile(CalculationLogName, O_WRONLY | O_APPEND, "append to");
+  if (!Log) throw TInOutError("append to", CalculationLogName, ENOENT);
+  const int Descriptor = Log->Get();
 
   // One write in append mode: the line lands whole at the end of the file,
   // never interleaved with the lines of another program appending at once.
@@ -128,7 +131,7 @@ void AppendCalculation(const TCalculation& Calculation, char DecimalSeparator) {
     CutBackLastWrite(Descriptor, Written);
     throw TInOutError("flush", CalculationLogName, ErrorCode);
   }
-  Log.Close();
+  Log->Close();
 }
 
 }  // namespace qadrix

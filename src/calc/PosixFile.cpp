@@ -5,12 +5,32 @@
 
 #include <cerrno>
 
-#include "calc/FileErrors.h"
-
 namespace qadrix {
+
+namespace {
+
+// The error code of a file that is of the wrong kind for the call, as the
+// system gives it where a read or a flush meets such a file.
+constexpr int NotRegularFileCode = EINVAL;
+
+const char* KindOfFile(mode_t Mode) {
+  if (S_ISFIFO(Mode)) return "a named pipe (FIFO)";
+  if (S_ISSOCK(Mode)) return "a socket";
+  if (S_ISCHR(Mode)) return "a character device";
+  if (S_ISBLK(Mode)) return "a block device";
+  return "a special file";
+}
+
+}  // namespace
 
 TFileDescriptor::~TFileDescriptor() {
   if (Descriptor_ >= 0) ::close(Descriptor_);
+}
+
+struct stat TFileDescriptor::Status(const std::string& Operation) const {
+  struct stat Status;
+  if (::fstat(Descriptor_, &Status) != 0) throw TInOutError(Operation, FileName_, errno);
+  return Status;
 }
 
 void TFileDescriptor::WriteAll(std::string_view Data) const {
@@ -36,12 +56,42 @@ void TFileDescriptor::Close() {
   if (::close(Descriptor) != 0) throw TInOutError("close", FileName_, errno);
 }
 
-void FlushWorkingDirectory() {
-  const int Descriptor = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::optional<TFileDescriptor> OpenRegularFile(const std::string& Name, int Flags, const std::string& Operation) {
+  // The kind of file is known before the opening, so a named pipe or a
+  // device is never opened at all.
+  struct stat Status;
+  if (::stat(Name.c_str(), &Status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw TInOutError(Operation, Name, errno);
+  }
+  if (!S_ISREG(Status.st_mode)) throw NotRegularFileError(Operation, Name, Status.st_mode);
+  // Should another file have taken the name in between: O_NONBLOCK keeps
+  // the opening of a named pipe from waiting (it has no effect on a regular
+  // file), O_NOCTTY keeps a terminal from becoming ours, and the kind is
+  // checked again on what was opened.
+  const int Descriptor = ::open(Name.c_str(), Flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (Descriptor < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw TInOutError(Operation, Name, errno);
+  }
+  TFileDescriptor File(Descriptor, Name);
+  const mode_t Mode = File.Status(Operation).st_mode;
+  if (!S_ISREG(Mode)) throw NotRegularFileError(Operation, Name, Mode);
+  return File;
+}
+
+TInOutError NotRegularFileError(const std::string& Operation, const std::string& Name, mode_t Mode) {
+  if (S_ISDIR(Mode)) return TInOutError(Operation, Name, EISDIR);
+  return TInOutError(Operation, Name, NotRegularFileCode, std::string("Is ") + KindOfFile(Mode) + ", not a regular file");
+}
+
+void FlushDirectory(const std::string& Directory) {
+  const std::string Name = Directory.empty() ? "." : Directory;
+  const int Descriptor = ::open(Name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Descriptor < 0) return;
-  TFileDescriptor Directory(Descriptor, ".");
-  if (::fsync(Descriptor) != 0 && errno != EINVAL) throw TInOutError("flush", ".", errno);
-  Directory.Close();
+  TFileDescriptor Folder(Descriptor, Name);
+  if (::fsync(Descriptor) != 0 && errno != EINVAL) throw TInOutError("flush", Name, errno);
+  Folder.Close();
 }
 
 }  // namespace qadrix

@@ -2,9 +2,14 @@
 // raising TInOutError with the operating system's error code when it fails.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "calc/FileErrors.h"
 
 namespace qadrix {
 
@@ -14,6 +19,8 @@ namespace qadrix {
 class TFileDescriptor {
  public:
   TFileDescriptor(int Descriptor, std::string FileName) : Descriptor_(Descriptor), FileName_(std::move(FileName)) {}
+  TFileDescriptor(TFileDescriptor&& Other) noexcept
+      : Descriptor_(std::exchange(Other.Descriptor_, -1)), FileName_(std::move(Other.FileName_)) {}
   TFileDescriptor(const TFileDescriptor&) = delete;
   TFileDescriptor& operator=(const TFileDescriptor&) = delete;
   ~TFileDescriptor();
@@ -21,6 +28,8 @@ class TFileDescriptor {
   int Get() const { return Descriptor_; }
   const std::string& FileName() const { return FileName_; }
 
+  // The file's type, permissions and owner (fstat); Operation words the error.
+  struct stat Status(const std::string& Operation) const;
   // Writes all of Data, as many write calls as it takes.
   void WriteAll(std::string_view Data) const;
   // Flushes the file's data to the disk (fsync).
@@ -32,9 +41,20 @@ class TFileDescriptor {
   std::string FileName_;
 };
 
-// Flushes the entries of the working directory (a rename in it) to the disk.
-// A directory that cannot be opened for reading is left unflushed; a file
-// system that cannot flush directories counts as done.
-void FlushWorkingDirectory();
+// Opens Name, a regular file or a link to one, with Flags (O_RDONLY,
+// O_WRONLY | O_APPEND, ...). Never waits: a named pipe, socket, device or
+// folder in its place gives the error at once without being opened. Returns
+// nothing when no file has that name; raises TInOutError with Operation
+// ("read", "append to", ...) for every other failure.
+std::optional<TFileDescriptor> OpenRegularFile(const std::string& Name, int Flags, const std::string& Operation);
+
+// The error for Name when its Mode (from stat) is not a regular file: the
+// system's "Is a directory" for a folder, else the kind in words.
+TInOutError NotRegularFileError(const std::string& Operation, const std::string& Name, mode_t Mode);
+
+// Flushes the entries of Directory ("" for the working directory), such as a
+// rename in it, to the disk. A directory that cannot be opened for reading
+// is left unflushed; a file system that cannot flush directories counts as done.
+void FlushDirectory(const std::string& Directory);
 
 }  // namespace qadrix

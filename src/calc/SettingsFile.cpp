@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "calc/AtomicFile.h"
 #include "calc/FileErrors.h"
 #include "calc/PosixFile.h"
 
@@ -76,39 +77,61 @@ std::optional<std::int32_t> ParseSettingsInteger(std::string_view Text) {
 
 constexpr const char* LineEnd = "\r\n";
 
+// The bytes asked for at a time, from the file or from a text.
+constexpr std::size_t PieceBytes = 4096;
+
 // Hands out the lines of a text that arrives in pieces. A line ends at LF or
 // CR LF (a lone CR stays part of the line); the text after the last line end
-// is the last line, and every line beyond the end is empty.
-class TLineReader {
+// is the last line, and every line beyond the end is empty. A line longer
+// than SettingsLineLimit raises TOverlongLineError as soon as that shows, so
+// no more than the limit and one piece is taken in for a line, and every
+// byte taken in is searched once.
+class TSettingsLines {
  public:
   // Fill appends the next piece of the text and returns false at its end.
-  explicit TLineReader(std::function<bool(std::string&)> Fill) : Fill_(std::move(Fill)) {}
-  // The whole text at once.
-  explicit TLineReader(std::string_view Text) : Buffer_(Text), AtEnd_(true) {}
+  explicit TSettingsLines(std::function<bool(std::string&)> Fill) : Fill_(std::move(Fill)) {}
 
   std::string Next() {
+    ++LineNumber_;
     for (;;) {
-      const std::size_t LineFeed = Buffer_.find('\n');
+      const std::size_t LineFeed = Buffer_.find('\n', Searched_);
       if (LineFeed != std::string::npos) {
         std::string Line = Buffer_.substr(0, LineFeed);
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         Buffer_.erase(0, LineFeed + 1);
-        return Line;
+        Searched_ = 0;
+        return WithinLimit(std::move(Line));
       }
-      if (AtEnd_) return std::exchange(Buffer_, std::string());
+      Searched_ = Buffer_.size();
+      // Without its line end the line is at least this long: a CR at the end
+      // of the buffer may still be part of a CR LF.
+      if (Buffer_.size() > SettingsLineLimit + 1) Overlong(Buffer_);
+      if (AtEnd_) return WithinLimit(std::exchange(Buffer_, std::string()));
       AtEnd_ = !Fill_(Buffer_);
     }
   }
 
  private:
+  std::string WithinLimit(std::string Line) const {
+    if (Line.size() > SettingsLineLimit) Overlong(Line);
+    return Line;
+  }
+
+  [[noreturn]] void Overlong(std::string_view Line) const {
+    throw TOverlongLineError(SettingsFileName, LineNumber_, SettingsLineLimit,
+                             std::string(Line.substr(0, SettingsLineLimit + 1)));
+  }
+
   std::function<bool(std::string&)> Fill_;
   std::string Buffer_;
+  std::size_t Searched_ = 0;  // the bytes at the start of Buffer_ known to hold no LF
   bool AtEnd_ = false;
+  int LineNumber_ = 0;
 };
 
 // Each value is applied as soon as its line is read, so a failure part of
 // the way leaves the earlier values in force. Lines after the fifth are not read.
-void ApplySettingsLines(TLineReader& Lines, TSettingsTarget& Target) {
+void ApplySettingsLines(TSettingsLines& Lines, TSettingsTarget& Target) {
   Target.SetLocatorAText(Lines.Next());
   Target.SetLocatorBText(Lines.Next());
   Target.SetWindowTop(SettingsInteger(Lines.Next()));
@@ -118,7 +141,7 @@ void ApplySettingsLines(TLineReader& Lines, TSettingsTarget& Target) {
 
 // Appends the next piece of the file; false at its end.
 bool ReadPiece(const TFileDescriptor& File, std::string& Buffer) {
-  char Piece[4096];
+  char Piece[PieceBytes];
   for (;;) {
     const ssize_t Count = ::read(File.Get(), Piece, sizeof Piece);
     if (Count > 0) {
@@ -128,12 +151,6 @@ bool ReadPiece(const TFileDescriptor& File, std::string& Buffer) {
     if (Count == 0) return false;
     if (errno != EINTR) throw TInOutError("read", File.FileName(), errno);
   }
-}
-
-// The new file is written under a name of this process beside the settings
-// file, then renamed over it.
-std::string TemporarySettingsName() {
-  return std::string(SettingsFileName) + "." + std::to_string(::getpid()) + ".tmp";
 }
 
 }  // namespace
@@ -150,40 +167,24 @@ std::string SettingsText(const TSettingsTarget& Target) {
 }
 
 void ApplySettingsText(std::string_view Contents, TSettingsTarget& Target) {
-  TLineReader Lines(Contents);
+  TSettingsLines Lines([&Contents](std::string& Buffer) {
+    if (Contents.empty()) return false;
+    const std::string_view Piece = Contents.substr(0, PieceBytes);
+    Buffer.append(Piece);
+    Contents.remove_prefix(Piece.size());
+    return true;
+  });
   ApplySettingsLines(Lines, Target);
 }
 
 void LoadSettings(TSettingsTarget& Target) {
-  const int Descriptor = ::open(SettingsFileName, O_RDONLY | O_CLOEXEC);
-  if (Descriptor < 0) {
-    if (errno == ENOENT) return;  // no settings file: the window keeps its own values
-    throw TInOutError("read", SettingsFileName, errno);
-  }
-  TFileDescriptor File(Descriptor, SettingsFileName);
-  TLineReader Lines([&File](std::string& Buffer) { return ReadPiece(File, Buffer); });
+  std::optional<TFileDescriptor> File = OpenRegularFile(SettingsFileName, O_RDONLY, "read");
+  if (!File) return;  // no settings file: the window keeps its own values
+  TSettingsLines Lines([&File](std::string& Buffer) { return ReadPiece(*File, Buffer); });
   ApplySettingsLines(Lines, Target);
-  File.Close();
+  File->Close();
 }
 
-void SaveSettings(const TSettingsTarget& Target) {
-  const std::string Contents = SettingsText(Target);
-  const std::string TemporaryName = TemporarySettingsName();
-  // Errors name the settings file, which is what the user knows.
-  const int Descriptor = ::open(TemporaryName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (Descriptor < 0) throw TInOutError("create", SettingsFileName, errno);
-  TFileDescriptor File(Descriptor, SettingsFileName);
-  try {
-    File.WriteAll(Contents);
-    File.Flush();  // the data is on the disk before the new name points to it
-    File.Close();
-    if (::rename(TemporaryName.c_str(), SettingsFileName) != 0) throw TInOutError("replace", SettingsFileName, errno);
-  } catch (const TInOutError&) {
-    // The earlier settings file has not been touched; only the new one goes.
-    ::unlink(TemporaryName.c_str());
-    throw;
-  }
-  FlushWorkingDirectory();
-}
+void SaveSettings(const TSettingsTarget& Target) { ReplaceFileWhole(SettingsFileName, SettingsText(Target)); }
 
 }  // namespace qadrix

@@ -3,6 +3,7 @@
 // "Save To File"), each ending with CR LF, bytes of ISO 8859-1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 namespace qadrix {
 
 inline constexpr const char* SettingsFileName = "Qadrix.ini";
+
+// The longest line of the settings file that is read, in bytes without its
+// line end: far more than any value needs (a locator field holds 8
+// characters, a position at most 11 and perhaps some blanks). A longer line
+// is damaged, and only the first five lines are read, so reading the file
+// takes in a few pages at most, whatever its size.
+inline constexpr std::size_t SettingsLineLimit = 4096;
 
 // The window's values that the settings file keeps. Texts are ISO 8859-1
 // bytes; top and left are the screen position of the window's outer frame.
@@ -35,7 +43,9 @@ class TSettingsTarget {
 std::int32_t SettingsInteger(std::string_view Text);
 
 // Reads the file, if it exists, applying each value to Target as soon as it
-// is read. Throws TConversionError or TInOutError; what was applied stays.
+// is read. Throws TConversionError (TOverlongLineError for a line longer than
+// SettingsLineLimit) or TInOutError, also when something other than a
+// regular file holds the name; what was applied stays.
 void LoadSettings(TSettingsTarget& Target);
 
 // The contents of a settings file for Target's values: the five lines, each
@@ -48,9 +58,9 @@ std::string SettingsText(const TSettingsTarget& Target);
 // beyond the end read empty.
 void ApplySettingsText(std::string_view Contents, TSettingsTarget& Target);
 
-// Writes the file from Target's values: a new file beside the old one,
-// flushed to disk and renamed over it, so a failure leaves the earlier file
-// whole. Throws TInOutError.
+// Writes the file from Target's values with ReplaceFileWhole: whole or not
+// at all, through a link to the file it points to, refused when the earlier
+// file may not be written. Throws TInOutError.
 void SaveSettings(const TSettingsTarget& Target);
 
 }  // namespace qadrix

@@ -1,5 +1,6 @@
 #include "calc/CalculationLog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,6 +278,60 @@ TEST_F(CalculationLogFileTest, ProgramsAppendingAtOnceNeverInterleave) {
   }
   for (const char* Locator : Locators) EXPECT_EQ(Count[Locator], LinesEach) << Locator;
 }
+
+// Something other than a regular file under the log's name: refused at the
+// opening, before a line could be written into it, and never waited for.
+// A link to /dev/null once took the line and then failed to flush it, with a
+// message box at every saved calculation; the line was lost all the same.
+struct TSpecialLogCase {
+  const char* Name;
+  testing::TSpecialFile Kind;
+  bool PipeHasAReader;
+  std::string Message;
+};
+
+class SpecialLogFileTest : public CalculationLogFileTest, public ::testing::WithParamInterface<TSpecialLogCase> {};
+
+// In a child process: a named pipe without a reader once made the opening
+// wait for ever.
+TEST_P(SpecialLogFileTest, AppendingIsAnErrorAtOnce) {
+  const TSpecialLogCase& Case = GetParam();
+  testing::MakeSpecialFile(Case.Kind, CalculationLogName);
+  const int Reader = Case.PipeHasAReader ? ::open(CalculationLogName, O_RDONLY | O_NONBLOCK) : -1;
+  const testing::TStepOutcome Outcome = testing::RunInChildProcess([] { AppendCalculation(ExampleRecord(), '.'); });
+  EXPECT_EQ(Outcome.Code, EINVAL) << Outcome.Message;
+  EXPECT_EQ(Outcome.Message, Case.Message);
+  if (Reader >= 0) {
+    char Byte;
+    EXPECT_LE(::read(Reader, &Byte, 1), 0) << "a line went into the pipe";
+    ::close(Reader);
+  }
+}
+
+TEST_P(SpecialLogFileTest, CreationLeavesItAlone) {
+  testing::MakeSpecialFile(GetParam().Kind, CalculationLogName);
+  struct stat Before;
+  ASSERT_EQ(::lstat(CalculationLogName, &Before), 0);
+  const testing::TStepOutcome Outcome = testing::RunInChildProcess([] { EnsureCalculationLog(); });
+  EXPECT_EQ(Outcome.Code, testing::StepSucceeded) << Outcome.Message;
+  struct stat After;
+  ASSERT_EQ(::lstat(CalculationLogName, &After), 0);
+  EXPECT_EQ(After.st_mode, Before.st_mode);
+  EXPECT_EQ(After.st_ino, Before.st_ino);
+}
+
+using enum testing::TSpecialFile;
+const std::string CannotAppend = "Cannot append to \"Qadrix.txt\": ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialLogFileTest,
+    ::testing::Values(
+        TSpecialLogCase{"NamedPipe", NamedPipe, false, CannotAppend + "Is a named pipe (FIFO), not a regular file"},
+        TSpecialLogCase{"NamedPipeWithAReader", NamedPipe, true,
+                        CannotAppend + "Is a named pipe (FIFO), not a regular file"},
+        TSpecialLogCase{"Socket", Socket, false, CannotAppend + "Is a socket, not a regular file"},
+        TSpecialLogCase{"LinkToDevNull", LinkToDevNull, false, CannotAppend + "Is a character device, not a regular file"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
 }  // namespace qadrix

@@ -4,6 +4,8 @@
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +93,88 @@ int RunAsUnprivilegedUser(const std::function<void()>& Step) {
   int Status = 0;
   if (::waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status)) return StepOtherError;
   return WEXITSTATUS(Status) == 254 ? StepUnavailable : WEXITSTATUS(Status);
+}
+
+TStepOutcome RunInChildProcess(const std::function<void()>& Step, unsigned Seconds) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0) return {StepUnavailable, std::strerror(errno)};
+  const pid_t Child = ::fork();
+  if (Child < 0) return {StepUnavailable, std::strerror(errno)};
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    ::alarm(Seconds);  // its default action ends the child
+    std::string Message;
+    int Code = StepSucceeded;
+    try {
+      Step();
+    } catch (const TInOutError& Error) {
+      Code = Error.ErrorCode();
+      Message = Error.what();
+    } catch (const std::exception& Error) {
+      Code = StepOtherError;
+      Message = Error.what();
+    }
+    const bool Sent = ::write(Pipe[1], Message.data(), Message.size()) == static_cast<ssize_t>(Message.size());
+    ::_exit(Sent ? Code : StepOtherError);
+  }
+  ::close(Pipe[1]);
+  std::string Message;
+  char Piece[4096];
+  for (ssize_t Count; (Count = ::read(Pipe[0], Piece, sizeof Piece)) != 0;) {
+    if (Count > 0) Message.append(Piece, static_cast<std::size_t>(Count));
+    else if (errno != EINTR) break;
+  }
+  ::close(Pipe[0]);
+  int Status = 0;
+  if (::waitpid(Child, &Status, 0) != Child) return {StepOtherError, "lost the child process"};
+  if (WIFSIGNALED(Status) && WTERMSIG(Status) == SIGALRM) return {StepHung, "still running after its time"};
+  if (!WIFEXITED(Status)) return {StepOtherError, "ended by signal " + std::to_string(WTERMSIG(Status))};
+  return {WEXITSTATUS(Status), Message};
+}
+
+unsigned PermissionBits(const std::string& Name) {
+  struct stat Status;
+  if (::stat(Name.c_str(), &Status) != 0) return 0;
+  return Status.st_mode & 0777;
+}
+
+namespace {
+
+void MakeSocketFile(const std::string& Name) {
+  const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(Socket, 0) << std::strerror(errno);
+  sockaddr_un Address{};
+  Address.sun_family = AF_UNIX;
+  ASSERT_LT(Name.size(), sizeof Address.sun_path);
+  std::memcpy(Address.sun_path, Name.c_str(), Name.size() + 1);
+  const int Bound = ::bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address);
+  const int BindError = errno;
+  ::close(Socket);  // the socket file stays
+  ASSERT_EQ(Bound, 0) << std::strerror(BindError);
+}
+
+}  // namespace
+
+void MakeSpecialFile(TSpecialFile Kind, const std::string& Name) {
+  switch (Kind) {
+    case TSpecialFile::NamedPipe:
+      ASSERT_EQ(::mkfifo(Name.c_str(), 0666), 0) << std::strerror(errno);
+      return;
+    case TSpecialFile::Socket:
+      MakeSocketFile(Name);
+      return;
+    case TSpecialFile::LinkToDevNull:
+      ASSERT_EQ(::symlink("/dev/null", Name.c_str()), 0) << std::strerror(errno);
+      return;
+    case TSpecialFile::LinkToDevZero:
+      ASSERT_EQ(::symlink("/dev/zero", Name.c_str()), 0) << std::strerror(errno);
+      return;
+  }
+}
+
+std::string LinkText(const std::string& Name) {
+  std::error_code Error;
+  return std::filesystem::read_symlink(Name, Error).string();
 }
 
 int RunWithFileSizeLimit(std::size_t Bytes, const std::function<void()>& Step) {

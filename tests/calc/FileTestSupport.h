@@ -43,6 +43,26 @@ inline constexpr int StepOtherError = 255;   // an error other than TInOutError
 // root runs Step itself, as permission bits already hold for it.
 int RunAsUnprivilegedUser(const std::function<void()>& Step);
 
+// What a step run in a child process came to.
+struct TStepOutcome {
+  int Code;             // StepSucceeded, the TInOutError's code, StepOtherError or StepHung
+  std::string Message;  // the error's message; empty when the step succeeded
+};
+inline constexpr int StepHung = -2;  // still running when its time was up
+
+// Runs Step in a child process, ended when it still runs after Seconds: a
+// step that blocks makes the test fail instead of hanging it. The limit is
+// far beyond what the step needs; it is no measurement of time.
+TStepOutcome RunInChildProcess(const std::function<void()>& Step, unsigned Seconds = 60);
+
+// The permission bits of Name (0777 at most).
+unsigned PermissionBits(const std::string& Name);
+// Things other than a regular file that may hold a file's name.
+enum class TSpecialFile { NamedPipe, Socket, LinkToDevNull, LinkToDevZero };
+void MakeSpecialFile(TSpecialFile Kind, const std::string& Name);
+// The text of the symbolic link Name; empty when Name is no link.
+std::string LinkText(const std::string& Name);
+
 // Runs Step with the file size limit set to Bytes, so a write beyond it comes
 // short (SIGXFSZ ignored), and returns StepSucceeded or the error code.
 int RunWithFileSizeLimit(std::size_t Bytes, const std::function<void()>& Step);

@@ -1,10 +1,15 @@
 #include "calc/SettingsFile.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/FileErrors.h"
@@ -247,6 +252,288 @@ TEST(ApplySettingsTextTest, ReadsLikeTheFile) {
   TRecordingTarget Saved;
   Saved.Top = -7;
   EXPECT_EQ(SettingsText(Saved), "JO65FR\r\nJO55TT\r\n-7\r\n22\r\n1\r\n");
+}
+
+// --- The earlier file: its permissions, its owner, links to it ---------------
+
+const std::string SavedText = "JO65FR\r\nJO55TT\r\n11\r\n22\r\n1\r\n";  // SettingsText of the window's own values
+
+// The names in Folder that a save may have left behind.
+std::vector<std::string> TemporaryFilesIn(const std::string& Folder) {
+  std::vector<std::string> Names;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
+    if (Entry.path().extension() == ".tmp") Names.push_back(Entry.path().filename());
+  }
+  return Names;
+}
+
+struct TModeCase {
+  const char* Name;
+  unsigned Mode;
+};
+
+class EarlierPermissionsTest : public SettingsFileTest, public ::testing::WithParamInterface<TModeCase> {};
+
+TEST_P(EarlierPermissionsTest, NewFileTakesThem) {
+  WriteFile(SettingsFileName, "old\r\n");
+  ASSERT_EQ(::chmod(SettingsFileName, GetParam().Mode), 0);
+  SaveSettings(Target);
+  EXPECT_EQ(ReadFile(SettingsFileName), SavedText);
+  EXPECT_EQ(testing::PermissionBits(SettingsFileName), GetParam().Mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EarlierPermissionsTest,
+                         ::testing::Values(TModeCase{"OwnerOnly", 0600}, TModeCase{"GroupMayWrite", 0660},
+                                           TModeCase{"OthersMayOnlyRead", 0604}, TModeCase{"AllMayWrite", 0666},
+                                           TModeCase{"Executable", 0750}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsFileTest, NewFileTakesTheUmask) {
+  const mode_t Previous = ::umask(027);
+  SaveSettings(Target);
+  ::umask(Previous);
+  EXPECT_EQ(testing::PermissionBits(SettingsFileName), 0640u);  // 0666 less 027
+}
+
+TEST_F(SettingsFileTest, NewFileKeepsTheEarlierOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const passwd* Nobody = ::getpwnam("nobody");
+  if (Nobody == nullptr) GTEST_SKIP() << "no user nobody";
+  WriteFile(SettingsFileName, "old\r\n");
+  ASSERT_EQ(::chown(SettingsFileName, Nobody->pw_uid, Nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(SettingsFileName, 0640), 0);
+  SaveSettings(Target);
+  struct stat Status;
+  ASSERT_EQ(::stat(SettingsFileName, &Status), 0);
+  EXPECT_EQ(Status.st_uid, Nobody->pw_uid);
+  EXPECT_EQ(Status.st_gid, Nobody->pw_gid);
+  EXPECT_EQ(Status.st_mode & 0777, 0640u);
+}
+
+TEST_F(FailedSaveTest, ReadOnlyFileStaysAsItWas) {
+  ASSERT_EQ(::chmod(".", 0777), 0);  // the folder may be written: only the file's own permissions refuse
+  ASSERT_EQ(::chmod(SettingsFileName, 0444), 0);
+  const int Outcome = testing::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  EXPECT_EQ(Outcome, EACCES);
+  EXPECT_EQ(ReadFile(SettingsFileName), Earlier);
+  EXPECT_EQ(testing::PermissionBits(SettingsFileName), 0444u);
+  EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
+}
+
+// Symbolic links made in order, each a name and its text; the settings file
+// is the first. "@" at the start of a text stands for the test's folder.
+struct TLinkCase {
+  const char* Name;
+  std::vector<std::pair<std::string, std::string>> Links;
+  std::string File;  // the file that the links lead to
+  bool FileExists;
+};
+
+class SettingsLinkTest : public SettingsFileTest, public ::testing::WithParamInterface<TLinkCase> {
+ protected:
+  std::string Text(const std::string& LinkText) const {
+    return LinkText.starts_with('@') ? Directory() + LinkText.substr(1) : LinkText;
+  }
+};
+
+TEST_P(SettingsLinkTest, SaveReplacesTheFileThatTheLinksLeadTo) {
+  const TLinkCase& Case = GetParam();
+  ASSERT_EQ(::mkdir("sub", 0755), 0);
+  for (const auto& [Name, LinkText] : Case.Links) ASSERT_EQ(::symlink(Text(LinkText).c_str(), Name.c_str()), 0);
+  if (Case.FileExists) {
+    WriteFile(Case.File, "old\r\n");
+    ASSERT_EQ(::chmod(Case.File.c_str(), 0640), 0);
+  }
+  SaveSettings(Target);
+  for (const auto& [Name, LinkText] : Case.Links) EXPECT_EQ(testing::LinkText(Name), Text(LinkText)) << Name;
+  EXPECT_EQ(ReadFile(Case.File), SavedText);
+  if (Case.FileExists) {
+    EXPECT_EQ(testing::PermissionBits(Case.File), 0640u);
+  }
+  EXPECT_EQ(TemporaryFilesIn("."), Notes{});
+  EXPECT_EQ(TemporaryFilesIn("sub"), Notes{});
+  TRecordingTarget Loaded;
+  LoadSettings(Loaded);
+  EXPECT_EQ(Loaded.Applied, (Notes{"A=JO65FR", "B=JO55TT", "top=11", "left=22", "switch=on"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SettingsLinkTest,
+    ::testing::Values(TLinkCase{"InTheFolder", {{"Qadrix.ini", "kept.ini"}}, "kept.ini", true},
+                      TLinkCase{"IntoAnotherFolder", {{"Qadrix.ini", "sub/settings.ini"}}, "sub/settings.ini", true},
+                      TLinkCase{"ToALinkReadFromItsOwnFolder",
+                                {{"Qadrix.ini", "sub/link.ini"}, {"sub/link.ini", "settings.ini"}},
+                                "sub/settings.ini", true},
+                      TLinkCase{"Absolute", {{"Qadrix.ini", "@/sub/settings.ini"}}, "sub/settings.ini", true},
+                      TLinkCase{"ToNoFileYet", {{"Qadrix.ini", "sub/new.ini"}}, "sub/new.ini", false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsFileTest, LinkToItselfIsAnError) {
+  ASSERT_EQ(::symlink(SettingsFileName, SettingsFileName), 0);
+  try {
+    SaveSettings(Target);
+    FAIL() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_STREQ(Error.what(), "Cannot replace \"Qadrix.ini\": Too many levels of symbolic links (error 40)");
+  }
+  EXPECT_EQ(testing::LinkText(SettingsFileName), SettingsFileName);
+  EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
+}
+
+// Once the temporary file had the name "Qadrix.ini.<process id>.tmp" and
+// was opened through whatever held that name.
+TEST_F(SettingsFileTest, LinkPlantedUnderAForeseeableTemporaryNameIsNotFollowed) {
+  const std::string Planted = std::string(SettingsFileName) + "." + std::to_string(::getpid()) + ".tmp";
+  WriteFile("other file", "not the settings\n");
+  ASSERT_EQ(::symlink("other file", Planted.c_str()), 0);
+  SaveSettings(Target);
+  EXPECT_EQ(ReadFile("other file"), "not the settings\n");
+  EXPECT_EQ(ReadFile(SettingsFileName), SavedText);
+  EXPECT_EQ(testing::LinkText(SettingsFileName), "") << "the settings file is no link";
+  EXPECT_EQ(testing::LinkText(Planted), "other file");
+  EXPECT_EQ(DirectoryEntries(), (Notes{SettingsFileName, Planted, "other file"}));
+}
+
+// --- Something other than a regular file under the name -----------------------
+
+enum class TSettingsAction { Load, Save };
+
+struct TSpecialCase {
+  const char* Name;
+  testing::TSpecialFile Kind;
+  TSettingsAction Action;
+  std::string Message;
+};
+
+class SpecialSettingsFileTest : public SettingsFileTest, public ::testing::WithParamInterface<TSpecialCase> {};
+
+// In a child process: a named pipe once made the opening wait for ever, and
+// /dev/zero made the reading go on for ever.
+TEST_P(SpecialSettingsFileTest, IsAnErrorAtOnceAndStaysAsItWas) {
+  const TSpecialCase& Case = GetParam();
+  testing::MakeSpecialFile(Case.Kind, SettingsFileName);
+  struct stat Before;
+  ASSERT_EQ(::lstat(SettingsFileName, &Before), 0);
+  const testing::TStepOutcome Outcome = testing::RunInChildProcess([this, &Case] {
+    if (Case.Action == TSettingsAction::Load) LoadSettings(Target);
+    if (Case.Action == TSettingsAction::Save) SaveSettings(Target);
+  });
+  EXPECT_EQ(Outcome.Code, EINVAL) << Outcome.Message;
+  EXPECT_EQ(Outcome.Message, Case.Message);
+  struct stat After;
+  ASSERT_EQ(::lstat(SettingsFileName, &After), 0);
+  EXPECT_EQ(After.st_mode, Before.st_mode);
+  EXPECT_EQ(After.st_ino, Before.st_ino);
+  EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
+}
+
+using enum testing::TSpecialFile;
+using enum TSettingsAction;
+const std::string CannotRead = "Cannot read \"Qadrix.ini\": ";
+const std::string CannotReplace = "Cannot replace \"Qadrix.ini\": ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialSettingsFileTest,
+    ::testing::Values(
+        TSpecialCase{"ReadNamedPipe", NamedPipe, Load, CannotRead + "Is a named pipe (FIFO), not a regular file"},
+        TSpecialCase{"ReadSocket", Socket, Load, CannotRead + "Is a socket, not a regular file"},
+        TSpecialCase{"ReadLinkToDevNull", LinkToDevNull, Load, CannotRead + "Is a character device, not a regular file"},
+        TSpecialCase{"ReadLinkToDevZero", LinkToDevZero, Load, CannotRead + "Is a character device, not a regular file"},
+        TSpecialCase{"ReplaceNamedPipe", NamedPipe, Save, CannotReplace + "Is a named pipe (FIFO), not a regular file"},
+        TSpecialCase{"ReplaceSocket", Socket, Save, CannotReplace + "Is a socket, not a regular file"},
+        TSpecialCase{"ReplaceLinkToDevNull", LinkToDevNull, Save,
+                     CannotReplace + "Is a character device, not a regular file"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Lines too long to hold any value ------------------------------------------
+
+// The limit of a line is SettingsLineLimit, 4096 bytes without the line end.
+const std::string LongestLocator(4096, 'A');
+const std::string OverlongLocator(4097, 'A');
+
+struct TLongLineCase {
+  const char* Name;
+  std::string Contents;
+  Notes Applied;
+  int DamagedLine;  // 0: none
+};
+
+class LongLineTest : public SettingsFileTest, public ::testing::WithParamInterface<TLongLineCase> {};
+
+TEST_P(LongLineTest, FileAndTextReadAlike) {
+  const TLongLineCase& Case = GetParam();
+  for (const bool FromFile : {true, false}) {
+    TRecordingTarget Read;
+    int DamagedLine = 0;
+    try {
+      if (FromFile) {
+        WriteFile(SettingsFileName, Case.Contents);
+        LoadSettings(Read);
+      } else {
+        ApplySettingsText(Case.Contents, Read);
+      }
+    } catch (const TOverlongLineError& Error) {
+      DamagedLine = Error.LineNumber();
+    }
+    EXPECT_EQ(Read.Applied, Case.Applied) << (FromFile ? "file" : "text");
+    EXPECT_EQ(DamagedLine, Case.DamagedLine) << (FromFile ? "file" : "text");
+  }
+}
+
+const std::string LastFourLines = "B\r\n1\r\n2\r\n1\r\n";
+const Notes LastFourApplied = {"B=B", "top=1", "left=2", "switch=on"};
+
+Notes Then(Notes First, const Notes& Second) {
+  First.insert(First.end(), Second.begin(), Second.end());
+  return First;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongLineTest,
+    ::testing::Values(
+        TLongLineCase{"LocatorAtTheLimit", LongestLocator + "\r\n" + LastFourLines,
+                      Then({"A=" + LongestLocator}, LastFourApplied), 0},
+        TLongLineCase{"LocatorOverTheLimit", OverlongLocator + "\r\n" + LastFourLines, {}, 1},
+        TLongLineCase{"LoneCarriageReturnCounts", LongestLocator + "\r\r\n" + LastFourLines, {}, 1},
+        TLongLineCase{"SecondLocatorOverTheLimit", "A\r\n" + OverlongLocator + "\n1\n2\n1\n", {"A=A"}, 2},
+        TLongLineCase{"BlanksBeforeThePositionAtTheLimit", "A\r\nB\r\n" + std::string(4095, ' ') + "7\r\n2\r\n1",
+                      {"A=A", "B=B", "top=7", "left=2", "switch=on"}, 0},
+        TLongLineCase{"BlanksBeforeThePositionOverTheLimit", "A\r\nB\r\n" + std::string(4096, ' ') + "7\r\n2\r\n1",
+                      {"A=A", "B=B"}, 3},
+        TLongLineCase{"LastLineWithoutEndOverTheLimit", "A\r\nB\r\n1\r\n2\r\n" + std::string(4097, '1'),
+                      {"A=A", "B=B", "top=1", "left=2"}, 5},
+        TLongLineCase{"SixthLineIsNeverRead", "A\r\n" + LastFourLines + std::string(1 << 20, 'x'),
+                      Then({"A=A"}, LastFourApplied), 0}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsFileTest, OverlongLineNamesItselfAndKeepsItsStart) {
+  try {
+    ApplySettingsText("A\r\nB\r\n" + std::string(10000, '7'), Target);
+    FAIL() << "no error";
+  } catch (const TOverlongLineError& Error) {
+    EXPECT_STREQ(Error.what(), "Line 3 of \"Qadrix.ini\" is longer than 4096 bytes");
+    EXPECT_EQ(Error.Text(), std::string(4097, '7'));
+  }
+}
+
+// Once it took 20 seconds to read the whole line, which then filled a locator field.
+TEST_F(SettingsFileTest, OneLineOf64MegabytesIsADamagedFirstLine) {
+  WriteFile(SettingsFileName, std::string(64 << 20, 'J'));
+  EXPECT_THROW(LoadSettings(Target), TOverlongLineError);
+  EXPECT_TRUE(Target.Applied.empty());
+}
+
+// A terabyte of zero bytes without a line end, which takes no disk space:
+// only the start of the file is read. In a child process, as reading it all
+// would never end.
+TEST_F(SettingsFileTest, HugeFileIsReadOnlyAtItsStart) {
+  WriteFile(SettingsFileName, "");
+  if (::truncate(SettingsFileName, off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse file of 1 TiB here";
+  const testing::TStepOutcome Outcome = testing::RunInChildProcess([this] { LoadSettings(Target); });
+  EXPECT_EQ(Outcome.Code, testing::StepOtherError);
+  EXPECT_EQ(Outcome.Message, "Line 1 of \"Qadrix.ini\" is longer than 4096 bytes");
 }
 
 }  // namespace
