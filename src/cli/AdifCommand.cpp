@@ -1,8 +1,8 @@
 #include "cli/AdifCommand.h"
 
-#include <cstring>
 #include <ostream>
 
+#include "calc/AtomicFile.h"
 #include "calc/FileErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/LogFiles.h"
@@ -28,15 +28,14 @@ int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream&
         return ExitTrouble;
       }
     } else {
-      WriteWholeFile(Options.OutputFile, Filled);
+      ReplaceFileWhole(Options.OutputFile, Filled);
     }
     Err << ProgramName << ": " << Name << ": " << AdifSummaryText(Summary) << "\n";
     return Summary.Failed() == 0 ? ExitAllAgree : ExitSomeDiffer;
   } catch (const TLogError& Error) {
     Err << ProgramName << ": " << Name << ": " << Error.what() << "\n";
   } catch (const TInOutError& Error) {
-    Err << ProgramName << ": cannot " << Error.Operation() << " " << ShownBytes(Error.FileName()) << ": "
-        << std::strerror(Error.ErrorCode()) << "\n";
+    Err << ProgramName << ": " << ShownBytes(Error.what()) << "\n";
   }
   return ExitTrouble;
 }

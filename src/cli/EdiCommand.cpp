@@ -1,8 +1,8 @@
 #include "cli/EdiCommand.h"
 
-#include <cstring>
 #include <ostream>
 
+#include "calc/AtomicFile.h"
 #include "calc/FileErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/EdiCheck.h"
@@ -31,7 +31,7 @@ int CheckEdiFile(const std::string& FileName, const TEdiOptions& Options, std::o
   }
   Out << Report << std::flush;
   if (!Options.FixOutput.empty()) {
-    WriteWholeFile(Options.FixOutput, CorrectedEdiLog(Log, Check));
+    ReplaceFileWhole(Options.FixOutput, CorrectedEdiLog(Log, Check));
     Err << ProgramName << ": " << ShownBytes(Options.FixOutput) << ": corrected log of " << ShownBytes(FileName)
         << " written\n";
   }
@@ -55,8 +55,7 @@ int RunEdiCommand(const TEdiOptions& Options, std::ostream& Out, std::ostream& E
     } catch (const TLogError& Error) {
       Failure = Error.what();
     } catch (const TInOutError& Error) {
-      Failure = "cannot " + Error.Operation() + " " + ShownBytes(Error.FileName()) + ": " +
-                std::strerror(Error.ErrorCode());
+      Failure = ShownBytes(Error.what());
     }
     Status = ExitTrouble;
     Err << ProgramName << ": " << ShownBytes(FileName) << ": " << Failure << "\n";
