@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "calc/NumberFormat.h"
 #include "cli/AdifLog.h"
@@ -13,6 +14,8 @@ namespace qadrix::cli {
 namespace {
 
 constexpr std::size_t LongestModelLocator = 8;  // characters the earth models take
+// Pairs whose distance is remembered: about 2 MiB, whatever the size of the log.
+constexpr std::size_t RememberedPairs = 16384;
 
 bool HasName(const TAdifField& Field, std::string_view Name) {
   return Field.Name.size() == Name.size() &&
@@ -45,7 +48,7 @@ class TAdifFiller {
 
   std::string Fill() {
     TAdifReader Reader(Bytes_);
-    Filled_.reserve(Bytes_.size() + Bytes_.size() / 8);
+    Filled_.reserve(Bytes_.size() + Bytes_.size() / 4);  // room for a DISTANCE field in every record
     TAdifRecord Record;
     while (Reader.NextRecord(Record)) {
       ++Summary_.Records;
@@ -105,20 +108,32 @@ class TAdifFiller {
     }
   }
 
+  // The distance text of a pair, or nothing (counted as skipped). Logs
+  // repeat pairs (one own locator, the same stations and squares again), so
+  // the last pairs' distances are remembered.
   std::optional<std::string> DistanceText(const std::string& OwnLocator, const std::string& OtherLocator) {
+    if (Distances_.size() == RememberedPairs) Distances_.clear();
+    auto [Known, New] = Distances_.try_emplace(OwnLocator + ' ' + OtherLocator);
+    if (New) Known->second = CalculatedDistance(OwnLocator, OtherLocator);
+    TPairDistance& Distance = Known->second;
+    if (!Distance.Text) ++(Summary_.*Distance.SkipCounter);
+    return Distance.Text;
+  }
+
+  struct TPairDistance {
+    std::optional<std::string> Text;
+    long TAdifSummary::*SkipCounter = nullptr;  // the reason when there is no text
+  };
+
+  TPairDistance CalculatedDistance(const std::string& OwnLocator, const std::string& OtherLocator) const {
     const TLogPair Pair = CalculateLogPair(OwnLocator, OtherLocator);
-    if (!Pair.Record) {
-      ++(Pair.Faulted ? Summary_.Faulted : Summary_.InvalidLocator);
-      return std::nullopt;
-    }
+    if (!Pair.Record) return {std::nullopt, Pair.Faulted ? &TAdifSummary::Faulted : &TAdifSummary::InvalidLocator};
     Extended Distance = 0;
     switch (Options_.Model) {
       case TEarthModel::Wgs84:
         Distance = Pair.Record->DistanceWGS84;
-        if (Distance < 0) {  // the marker -1: the iteration did not converge
-          ++Summary_.NotConverging;
-          return std::nullopt;
-        }
+        // The marker -1: the iteration did not converge.
+        if (Distance < 0) return {std::nullopt, &TAdifSummary::NotConverging};
         break;
       case TEarthModel::Spheric:
         // The sphere marks identical points with -1; their distance is 0.
@@ -126,7 +141,7 @@ class TAdifFiller {
         break;
       case TEarthModel::Ie1924: Distance = Pair.Record->DistanceIE1924; break;
     }
-    return FixedPointText(Distance, Options_.Decimals, '.');
+    return {FixedPointText(Distance, Options_.Decimals, '.')};
   }
 
   std::string_view View(TByteSpan Span) const { return Bytes_.substr(Span.Begin, Span.Length); }
@@ -137,6 +152,7 @@ class TAdifFiller {
   std::string OwnLocator_;
   std::string Filled_;
   std::size_t Copied_ = 0;
+  std::unordered_map<std::string, TPairDistance> Distances_;  // by "OWN OTHER"
 };
 
 void AddCount(long Count, const char* What, std::string& Text) {

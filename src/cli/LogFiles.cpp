@@ -21,6 +21,11 @@ std::string ReadLogFile(const std::string& FileName) {
   std::optional<TFileDescriptor> File = OpenRegularFile(FileName, O_RDONLY, "read");
   if (!File) throw TInOutError("read", FileName, ENOENT);
   std::string Bytes;
+  // The size known beforehand: one allocation, not a doubling growth.
+  const auto Size = static_cast<std::size_t>(File->Status("read").st_size);
+  if (Size > LargestLogBytes)
+    throw TLogError("it is larger than " + std::to_string(LargestLogBytes >> 20) + " MiB, far more than any log");
+  Bytes.reserve(Size + ReadBlockBytes);
   for (;;) {
     const std::size_t Used = Bytes.size();
     Bytes.resize(Used + ReadBlockBytes);
