@@ -8,6 +8,7 @@
 // records, so that the growth per record can be read off.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -84,8 +85,13 @@ std::string LogFile(const std::string& Name, const std::string& Text) {
 }
 
 // Runs qadrix-cli with Arguments, standard output to /dev/null; returns
-// its peak resident memory in MiB.
+// its peak resident memory in MiB. The child starts in this process's memory
+// (posix_spawn shares it until exec) and inherits its peak, so the memory
+// freed after writing the logs is given back to the system and the peak of
+// this process is reset first (clear_refs 5, Linux 4.0 and later).
 double PeakMemoryOfTool(const std::vector<std::string>& Arguments) {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
