@@ -2,6 +2,7 @@
 // report, the JSON fields, the corrected and filled files, help and usage
 // errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,6 +37,8 @@ TEST(EdiProcess, ExitStatusSaysWhetherEveryClaimAgrees) {
       {"NoFile", {"edi"}, 2},
       {"FixNeedsOneLog", {"edi", "--fix", "out.edi", Edi("clean.edi"), Edi("rounded.edi")}, 2},
       {"UnknownOption", {"edi", "--fast", Edi("clean.edi")}, 2},
+      {"CorrectionCannotBeWritten", {"edi", "--fix", "/nonexistent/fixed.edi", Edi("rounded.edi")}, 2},
+      {"FolderIsNoLog", {"edi", FixturePath("edi")}, 2},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
@@ -129,6 +132,13 @@ TEST_F(TLogFilesProcess, FilledLogToAFileAndTheSummaryToStandardError) {
                          ": 9 records: 5 filled, 0 overwritten, 1 kept, 3 skipped (1 without GRIDSQUARE, 1 without "
                          "MY_GRIDSQUARE or --my-locator, 1 with an invalid locator)\n");
   EXPECT_NE(ReadFile("filled.adi").find("<MY_GRIDSQUARE:6>JO65FR <DISTANCE:2>53 <EOR>"), std::string::npos);
+}
+
+TEST_F(TLogFilesProcess, NamedPipeIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("pipe.adi", 0600), 0);
+  const TToolRun Run = RunTool({"adif", Directory() + "/pipe.adi"});
+  EXPECT_EQ(Run.ExitStatus, 2);
+  EXPECT_NE(Run.Err.find("pipe.adi"), std::string::npos);
 }
 
 TEST(AdifProcess, FilledLogGoesToStandardOutput) {
