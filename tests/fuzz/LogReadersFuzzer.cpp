@@ -2,7 +2,8 @@
 // ADIF fill. Besides crashes, hangs and sanitizer reports it catches wrong
 // answers of two kinds:
 // - a corrected EDI log must read again, and correcting it once more must
-//   change nothing;
+//   change nothing; the report and the JSON must hold printable ASCII only
+//   (the JSON writer throws on bytes that are not UTF-8);
 // - filling a filled ADIF log again (existing distances kept) must change
 //   nothing, and the fill must keep every byte of the input in order.
 #include <cstddef>
@@ -13,18 +14,32 @@
 #include "cli/AdifFill.h"
 #include "cli/EdiCheck.h"
 #include "cli/EdiFix.h"
+#include "cli/EdiJson.h"
 #include "cli/EdiLog.h"
+#include "cli/EdiReport.h"
 #include "cli/LogFiles.h"
 
 namespace {
+
+bool IsPrintable(std::string_view Text) {
+  for (const char Byte : Text)
+    if (Byte != '\n' && (Byte < ' ' || Byte > '~')) return false;
+  return true;
+}
 
 void CheckEdi(std::string_view Bytes) {
   using namespace qadrix::cli;
   std::string Corrected;
   try {
     const TEdiLog Log = ReadEdiLog("fuzz", std::string(Bytes));
-    Corrected = CorrectedEdiLog(Log, CheckEdiLog(Log));
-  } catch (const TLogError&) {
+    const TEdiCheck Check = CheckEdiLog(Log);
+    std::string Shown;
+    AppendEdiReport(Check, Shown);
+    AppendEdiJson(Check, Shown);
+    if (!IsPrintable(Shown)) __builtin_trap();
+    Corrected = CorrectedEdiLog(Log, Check);
+  } catch (const TLogError& Error) {
+    if (!IsPrintable(Error.what())) __builtin_trap();
     return;
   }
   const TEdiLog Again = ReadEdiLog("corrected", Corrected);  // a corrected log always reads
