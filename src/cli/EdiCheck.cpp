@@ -1,6 +1,7 @@
 #include "cli/EdiCheck.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "calc/DisplayTexts.h"
 #include "cli/LocatorProblem.h"
@@ -59,6 +60,7 @@ class TEdiChecker {
     for (const TEdiQso& Qso : Log_.Qsos) CheckQso(Qso);
     CompareTotals();
     CompareOdx();
+    SortWarningsByLine();
   }
 
  private:
@@ -204,6 +206,15 @@ class TEdiChecker {
     if (!Claimed) return;
     Check_.OdxDiffers = !Computed || Capitals(Claimed->Call) != Capitals(Computed->Call) ||
                         Claimed->Locator != Computed->Locator || Claimed->Km != Computed->Km;
+  }
+
+  // Warnings in the order of their lines; those of the whole file last.
+  void SortWarningsByLine() {
+    const auto LineOf = [](const std::string& Warning) {
+      return Warning.starts_with("line ") ? std::stol(Warning.substr(5)) : std::numeric_limits<long>::max();
+    };
+    std::stable_sort(Check_.Warnings.begin(), Check_.Warnings.end(),
+                     [&LineOf](const std::string& A, const std::string& B) { return LineOf(A) < LineOf(B); });
   }
 
   const TEdiLog& Log_;
