@@ -25,7 +25,9 @@ void AppendQsoLine(const TQsoCheck& Qso, std::string& Out) {
     case TQsoStatus::Differs: break;
     default: Out += std::string(StatusName(Qso.Status)) + ", "; break;
   }
-  Out += "claimed " + ClaimText(Qso.Claimed) + ", rule " + std::to_string(Qso.Computed);
+  Out += "claimed " + ClaimText(Qso.Claimed);
+  // Without a distance the rule gives no points; the claim counts as it is.
+  Out += Qso.Status == TQsoStatus::NoDistance ? ", kept" : ", rule " + std::to_string(Qso.Computed);
   if (Qso.Distance) Out += " (" + *Qso.Distance + " km)";
   Out += "\n";
 }
