@@ -21,7 +21,7 @@
 
 #include "calc/CalculationLog.h"
 #include "calc/NumberFormat.h"
-#include "cli/PairCalculation.h"
+#include "calc/CalculationRun.h"
 #include "RandomLocators.h"
 
 extern char** environ;
@@ -88,7 +88,7 @@ void CalculatePairPerPair(benchmark::State& State, TTextNeed Need) {
   std::size_t Index = 0;
   for (auto _ : State) {
     const auto& [A, B] = SomePairs()[Index++ % SomePairs().size()];
-    benchmark::DoNotOptimize(CalculatePair(A, B, '.', Need));
+    benchmark::DoNotOptimize(CalculatePair(A, B, Need, '.'));
   }
 }
 BENCHMARK_CAPTURE(CalculatePairPerPair, RecordOnly, TTextNeed::RecordOnly);
@@ -97,8 +97,8 @@ BENCHMARK_CAPTURE(CalculatePairPerPair, WithDisplayTexts, TTextNeed::WithDisplay
 void LogLinePerPair(benchmark::State& State) {
   std::vector<TCalculation> Records;
   for (const auto& [A, B] : SomePairs()) {
-    TPairResult Result = CalculatePair(A, B, '.', TTextNeed::RecordOnly);
-    if (Result.Record) Records.push_back(*Result.Record);
+    const TPairOutcome Outcome = CalculatePair(A, B, TTextNeed::RecordOnly, '.');
+    if (Outcome.Record) Records.push_back(*Outcome.Record);
   }
   std::size_t Index = 0;
   for (auto _ : State) benchmark::DoNotOptimize(CalculationLogLine(Records[Index++ % Records.size()], '.'));

@@ -38,18 +38,10 @@ TSphericTexts SphericTextsOf(const TCalculation& C, char DecimalSeparator) {
           FullValueText(C.DistanceSpheric, DecimalSeparator)};
 }
 
-}  // namespace
-
-std::string TrimLocatorText(std::string_view Text) {
-  std::size_t First = 0;
-  std::size_t End = Text.size();
-  while (First < End && IsBlankOrControl(Text[First])) ++First;
-  while (End > First && IsBlankOrControl(Text[End - 1])) --End;
-  return std::string(Text.substr(First, End - First));
-}
-
-std::optional<TCalculation> RunCalculation(std::string_view TextA, std::string_view TextB, char DecimalSeparator,
-                                           TCalculationReceiver& Receiver) {
+// The steps of both forms. With RecordOnly the receiver hears of the
+// trimmed texts and the verdict only.
+std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, TTextNeed Need,
+                                char DecimalSeparator, TCalculationReceiver& Receiver) {
   TCalculation C;
   C.LocatorA = TrimLocatorText(TextA);
   C.LocatorB = TrimLocatorText(TextB);
@@ -65,16 +57,65 @@ std::optional<TCalculation> RunCalculation(std::string_view TextA, std::string_v
 
   // Each model reports before the next one runs, so that a fault in a later
   // model leaves the earlier results shown.
+  const bool WithTexts = Need == TTextNeed::WithDisplayTexts;
   GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB, C.DistanceWGS84, C.AzimuthABWGS84, C.AzimuthBAWGS84);
-  Receiver.Wgs84Results(C.DistanceWGS84, C.AzimuthABWGS84, C.AzimuthBAWGS84, Wgs84TextsOf(C, DecimalSeparator));
+  if (WithTexts) Receiver.Wgs84Results(Wgs84TextsOf(C, DecimalSeparator));
 
   GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, C.DistanceIE1924);
-  Receiver.Ie1924Results(C.DistanceIE1924, Ie1924TextsOf(C, DecimalSeparator));
+  if (WithTexts) Receiver.Ie1924Results(Ie1924TextsOf(C, DecimalSeparator));
 
   GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, C.DistanceSpheric, C.AzimuthABSpheric, C.AzimuthBASpheric);
-  Receiver.SphericResults(C.DistanceSpheric, C.AzimuthABSpheric, C.AzimuthBASpheric,
-                          SphericTextsOf(C, DecimalSeparator));
+  if (WithTexts) Receiver.SphericResults(SphericTextsOf(C, DecimalSeparator));
   return C;
+}
+
+// Keeps what the run tells in the outcome of a pair.
+class TOutcomeCollector : public TCalculationReceiver {
+ public:
+  explicit TOutcomeCollector(TPairOutcome& Outcome) : Outcome_(Outcome) {}
+
+  void TrimmedTexts(const std::string& TextA, const std::string& TextB) override {
+    Outcome_.LocatorA = TextA;
+    Outcome_.LocatorB = TextB;
+  }
+  void Verdict(bool BothValid) override {
+    // The run stops at an invalid text A; the pair says of each text whether it is valid.
+    Outcome_.LocatorAValid = BothValid || LocatorKind(Outcome_.LocatorA) != 0;
+    Outcome_.LocatorBValid = BothValid || LocatorKind(Outcome_.LocatorB) != 0;
+  }
+  void Wgs84Results(const TWgs84Texts& Texts) override { Outcome_.Texts.emplace().Wgs84 = Texts; }
+  void Ie1924Results(const TIe1924Texts& Texts) override { Outcome_.Texts->Ie1924 = Texts; }
+  void SphericResults(const TSphericTexts& Texts) override { Outcome_.Texts->Spheric = Texts; }
+
+ private:
+  TPairOutcome& Outcome_;
+};
+
+}  // namespace
+
+std::string TrimLocatorText(std::string_view Text) {
+  std::size_t First = 0;
+  std::size_t End = Text.size();
+  while (First < End && IsBlankOrControl(Text[First])) ++First;
+  while (End > First && IsBlankOrControl(Text[End - 1])) --End;
+  return std::string(Text.substr(First, End - First));
+}
+
+std::optional<TCalculation> RunCalculation(std::string_view TextA, std::string_view TextB, char DecimalSeparator,
+                                           TCalculationReceiver& Receiver) {
+  return Run(TextA, TextB, TTextNeed::WithDisplayTexts, DecimalSeparator, Receiver);
+}
+
+TPairOutcome CalculatePair(std::string_view TextA, std::string_view TextB, TTextNeed Need, char DecimalSeparator) {
+  TPairOutcome Outcome;
+  TOutcomeCollector Collector(Outcome);
+  try {
+    Outcome.Record = Run(TextA, TextB, Need, DecimalSeparator, Collector);
+  } catch (const TArithmeticFault& Fault) {
+    Outcome.Fault = Fault;
+    Outcome.Texts.reset();  // those of the models before the fault only
+  }
+  return Outcome;
 }
 
 }  // namespace qadrix

@@ -20,11 +20,11 @@ const TCommandText AdifText = {
     "is kept. A summary (records, filled, kept, skipped with the reasons) goes to standard error.",
 };
 
-constexpr int MostDecimals = 6;
+constexpr int MostDecimals = 9;
 
-TAdifModel ModelNamed(const std::string& Name) {
-  static const std::map<std::string, TAdifModel> Models = {
-      {"wgs84", TAdifModel::Wgs84}, {"1924", TAdifModel::Ie1924}, {"sphere", TAdifModel::Spheric}};
+TEarthModel ModelNamed(const std::string& Name) {
+  static const std::map<std::string, TEarthModel> Models = {
+      {"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}};
   const auto Model = Models.find(Name);
   if (Model == Models.end()) throw TUsageError("option '--model' takes wgs84, 1924 or sphere");
   return Model->second;
@@ -36,7 +36,10 @@ int DecimalsIn(const std::string& Text) {
   return Text[0] - '0';
 }
 
-std::string OwnLocator(const std::string& Text) {
+// Read as capitals, as the locators of the log are.
+std::string OwnLocator(std::string Text) {
+  for (char& Character : Text)
+    if (Character >= 'a' && Character <= 'z') Character = static_cast<char>(Character - 'a' + 'A');
   const std::string Problem = LocatorProblem(Text);
   if (!Problem.empty()) throw TUsageError("option '--my-locator' is not a valid locator: " + Problem);
   return Text;
@@ -54,21 +57,21 @@ void CheckOperands(const CLI::App& Adif, TAdifOptions& Options) {
 CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   CLI::App& Adif = AddCommand(Main, AdifText, [&Options](const CLI::App& Adif) { CheckOperands(Adif, Options); });
   Adif.add_option_function<std::string>(
-          "--model", [&Options](const std::string& Name) { Options.Model = ModelNamed(Name); },
+          "--model", [&Options](const std::string& Name) { Options.Fill.Model = ModelNamed(Name); },
           "the earth model of the distance: wgs84 (the WGS 84 ellipsoid, the default), 1924 (the International "
           "Ellipsoid of 1924) or sphere (111.2 km per degree)")
       ->option_text("MODEL")
       ->trigger_on_parse();
   Adif.add_option_function<std::string>(
-          "--decimals", [&Options](const std::string& Text) { Options.Decimals = DecimalsIn(Text); },
-          "decimals of DISTANCE, 0 to 6 (default 0)")
+          "--decimals", [&Options](const std::string& Text) { Options.Fill.Decimals = DecimalsIn(Text); },
+          "decimals of DISTANCE, 0 to 9 (default 1)")
       ->option_text("N")
       ->trigger_on_parse();
-  Adif.add_flag_callback("--overwrite-distance", [&Options] { Options.OverwriteDistance = true; },
+  Adif.add_flag_callback("--overwrite-distance", [&Options] { Options.Fill.Overwrite = true; },
                          "replace a DISTANCE that a record has already (it is kept otherwise)")
       ->trigger_on_parse();
   Adif.add_option_function<std::string>(
-          "--my-locator", [&Options](const std::string& Text) { Options.MyLocator = OwnLocator(Text); },
+          "--my-locator", [&Options](const std::string& Text) { Options.Fill.OwnLocator = OwnLocator(Text); },
           "the own locator for the records without MY_GRIDSQUARE")
       ->option_text("LOCATOR")
       ->trigger_on_parse();

@@ -1,7 +1,7 @@
 // The command line of `qadrix-cli adif`.
 #pragma once
 
-#include "cli/AdifOptions.h"
+#include "cli/AdifCommand.h"
 
 namespace CLI {
 class App;

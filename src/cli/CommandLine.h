@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "cli/AdifOptions.h"
+#include "cli/AdifCommand.h"
 #include "cli/CommandParts.h"
-#include "cli/EdiOptions.h"
+#include "cli/EdiCommand.h"
 #include "cli/OutputForms.h"
 
 namespace qadrix::cli {

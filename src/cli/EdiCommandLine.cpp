@@ -28,7 +28,7 @@ const TCommandText EdiText = {
 void CheckOperands(const CLI::App& Edi, TEdiOptions& Options) {
   Options.Files = OperandsOf(Edi);
   if (Options.Files.empty()) throw TUsageError("'edi' needs at least one FILE, the EDI log to check");
-  if (!Options.FixOutput) return;
+  if (Options.FixOutput.empty()) return;
   if (Options.Json) throw TUsageError("choose only one of --json and --fix");
   if (Options.Files.size() != 1)
     throw TUsageError("--fix corrects one FILE, not " + std::to_string(Options.Files.size()));

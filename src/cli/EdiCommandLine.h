@@ -1,7 +1,7 @@
 // The command line of `qadrix-cli edi`.
 #pragma once
 
-#include "cli/EdiOptions.h"
+#include "cli/EdiCommand.h"
 
 namespace CLI {
 class App;

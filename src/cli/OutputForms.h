@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/Calculation.h"
-#include "cli/PairCalculation.h"
+#include "calc/CalculationRun.h"
 
 namespace qadrix::cli {
 

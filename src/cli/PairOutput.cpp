@@ -4,21 +4,21 @@
 
 namespace qadrix::cli {
 
-void AppendCalculatedPair(const TPairResult& Result, TOutputForm Form, bool PairFromArguments,
+void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool PairFromArguments,
                           char DecimalSeparator, std::string& Out) {
   switch (Form) {
     case TOutputForm::Summary:
-      if (PairFromArguments) AppendSummaryLines(Result.Texts, Out);
-      else AppendSummaryLine(*Result.Record, Result.Texts, Out);
+      if (PairFromArguments) AppendSummaryLines(*Outcome.Texts, Out);
+      else AppendSummaryLine(*Outcome.Record, *Outcome.Texts, Out);
       return;
     case TOutputForm::Texts:
-      AppendTextsLine(Result.Texts, Out);
+      AppendTextsLine(*Outcome.Texts, Out);
       return;
     case TOutputForm::Log:
-      AppendLogLine(*Result.Record, DecimalSeparator, Out);
+      AppendLogLine(*Outcome.Record, DecimalSeparator, Out);
       return;
     case TOutputForm::Json:
-      AppendJsonRecord(*Result.Record, Out);
+      AppendJsonRecord(*Outcome.Record, Out);
       return;
   }
 }

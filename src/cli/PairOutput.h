@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "calc/CalculationRun.h"
 #include "cli/OutputForms.h"
-#include "cli/PairCalculation.h"
 
 namespace qadrix::cli {
 
 // Appends the line (or, for the summary of a pair given as arguments, the
-// three lines) of a calculated pair.
-void AppendCalculatedPair(const TPairResult& Result, TOutputForm Form, bool PairFromArguments,
+// three lines) of a calculated pair, an outcome with a record (and with the
+// display texts when the form needs them).
+void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool PairFromArguments,
                           char DecimalSeparator, std::string& Out);
 
 // Appends the line that stands for an input line that failed:

@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <system_error>
 
+#include "calc/CalculationRun.h"
+#include "cli/AdifCommand.h"
 #include "cli/CommandLine.h"
-#include "cli/PairCalculation.h"
+#include "cli/EdiCommand.h"
+#include "cli/ExitStatus.h"
+#include "cli/PairFailure.h"
 #include "cli/PairLine.h"
 #include "cli/PairOutput.h"
 #include "cli/StreamIo.h"
@@ -15,25 +20,21 @@
 namespace qadrix::cli {
 namespace {
 
-constexpr int ExitAllCalculated = 0;
-constexpr int ExitSomeFailed = 1;
-constexpr int ExitTrouble = 2;  // usage error, or reading or writing failed
-
 void WriteToStandardError(const std::string& Message) {
   std::fputs((std::string(ProgramName) + ": " + Message + "\n").c_str(), stderr);
 }
 
 int CalculateArgumentPair(const TOptions& Options) {
-  const TPairResult Result =
-      CalculatePair(Options.TextA, Options.TextB, Options.DecimalSeparator, TextNeedOf(Options.Form));
-  if (!Result.Record) {
-    WriteToStandardError(Result.Failure);
+  const TPairOutcome Outcome =
+      CalculatePair(Options.TextA, Options.TextB, TextNeedOf(Options.Form), Options.DecimalSeparator);
+  if (!Outcome.Record) {
+    WriteToStandardError(FailureText(Outcome));
     return ExitSomeFailed;
   }
   TOutputBuffer Output(STDOUT_FILENO);
-  AppendCalculatedPair(Result, Options.Form, true, Options.DecimalSeparator, Output.Text());
+  AppendCalculatedPair(Outcome, Options.Form, true, Options.DecimalSeparator, Output.Text());
   Output.WriteAll();
-  return ExitAllCalculated;
+  return ExitAllGood;
 }
 
 int CalculateInputPairs(const TOptions& Options) {
@@ -51,25 +52,25 @@ int CalculateInputPairs(const TOptions& Options) {
       AppendFailedLine(LineNumber, Problem, Options.Form, Output.Text());
       AllCalculated = false;
     } else {
-      const TPairResult Result = CalculatePair(Pair.TextA, Pair.TextB, Options.DecimalSeparator, Need);
-      if (Result.Record) {
-        AppendCalculatedPair(Result, Options.Form, false, Options.DecimalSeparator, Output.Text());
+      const TPairOutcome Outcome = CalculatePair(Pair.TextA, Pair.TextB, Need, Options.DecimalSeparator);
+      if (Outcome.Record) {
+        AppendCalculatedPair(Outcome, Options.Form, false, Options.DecimalSeparator, Output.Text());
       } else {
-        AppendFailedLine(LineNumber, Result.Failure, Options.Form, Output.Text());
+        AppendFailedLine(LineNumber, FailureText(Outcome), Options.Form, Output.Text());
         AllCalculated = false;
       }
     }
     Output.WriteIfFull();
   }
   Output.WriteAll();
-  return AllCalculated ? ExitAllCalculated : ExitSomeFailed;
+  return AllCalculated ? ExitAllGood : ExitSomeFailed;
 }
 
 int WriteToStandardOutput(const std::string& Text) {
   TOutputBuffer Output(STDOUT_FILENO);
   Output.Text() = Text;
   Output.WriteAll();
-  return ExitAllCalculated;
+  return ExitAllGood;
 }
 
 int Run(int ArgumentCount, const char* const* Arguments) {
@@ -89,13 +90,10 @@ int Run(int ArgumentCount, const char* const* Arguments) {
         return WriteToStandardOutput(VersionText());
       case TCommand::CalculatePairs:
         return Options.FromStandardInput ? CalculateInputPairs(Options) : CalculateArgumentPair(Options);
-      // The subcommands' work: RunEdiCommand(CommandLine.Edi) and RunAdifCommand(CommandLine.Adif).
       case TCommand::Edi:
-        WriteToStandardError("'edi' is not built yet");
-        return ExitTrouble;
+        return RunEdiCommand(CommandLine.Edi, std::cout, std::cerr);
       case TCommand::Adif:
-        WriteToStandardError("'adif' is not built yet");
-        return ExitTrouble;
+        return RunAdifCommand(CommandLine.Adif, std::cout, std::cerr);
     }
   } catch (const std::system_error& Error) {
     WriteToStandardError(Error.what());

@@ -288,19 +288,19 @@ void TForm_Main::TrimmedTexts(const std::string& TextA, const std::string& TextB
 
 void TForm_Main::Verdict(bool BothValid) { Label_InvalidLoc->setVisible(!BothValid); }
 
-void TForm_Main::Wgs84Results(Extended, Extended, Extended, const TWgs84Texts& Texts) {
+void TForm_Main::Wgs84Results(const TWgs84Texts& Texts) {
   SetCaption(Label_WGS84_km, QString::fromLatin1(Texts.Distance));
   SetCaption(Label_WGS84_DegAB, QString::fromLatin1(Texts.AzimuthAB));
   SetCaption(Label_WGS84_DegBA, QString::fromLatin1(Texts.AzimuthBA));
   Label_WGS84_km->setToolTip(QString::fromLatin1(Texts.DistanceHint));
 }
 
-void TForm_Main::Ie1924Results(Extended, const TIe1924Texts& Texts) {
+void TForm_Main::Ie1924Results(const TIe1924Texts& Texts) {
   SetCaption(Label_IE1924_km, QString::fromLatin1(Texts.Distance));
   Label_IE1924_km->setToolTip(QString::fromLatin1(Texts.DistanceHint));
 }
 
-void TForm_Main::SphericResults(Extended, Extended, Extended, const TSphericTexts& Texts) {
+void TForm_Main::SphericResults(const TSphericTexts& Texts) {
   SetCaption(Label_Spheric_km, QString::fromLatin1(Texts.Distance));
   SetCaption(Label_Spheric_kmContest, QString::fromLatin1(Texts.ContestDistance));
   SetCaption(Label_Spheric_DegAB, QString::fromLatin1(Texts.AzimuthAB));

@@ -67,9 +67,9 @@ class TForm_Main : public QWidget, public TCalculationReceiver, public TSettings
   // TCalculationReceiver: the run's notifications, shown as they come.
   void TrimmedTexts(const std::string& TextA, const std::string& TextB) override;
   void Verdict(bool BothValid) override;
-  void Wgs84Results(Extended Distance, Extended AzimuthAB, Extended AzimuthBA, const TWgs84Texts& Texts) override;
-  void Ie1924Results(Extended Distance, const TIe1924Texts& Texts) override;
-  void SphericResults(Extended Distance, Extended AzimuthAB, Extended AzimuthBA, const TSphericTexts& Texts) override;
+  void Wgs84Results(const TWgs84Texts& Texts) override;
+  void Ie1924Results(const TIe1924Texts& Texts) override;
+  void SphericResults(const TSphericTexts& Texts) override;
 
   // TSettingsTarget: top and left are those of the outer frame (pos()).
   std::string LocatorAText() const override;

@@ -54,17 +54,8 @@ std::string Columns(const std::string& Line, std::size_t First, std::size_t Last
   return Line.substr(First - 1, Last - First + 1);
 }
 
-class NoReceiver : public TCalculationReceiver {
-  void TrimmedTexts(const std::string&, const std::string&) override {}
-  void Verdict(bool) override {}
-  void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts&) override {}
-  void Ie1924Results(Extended, const TIe1924Texts&) override {}
-  void SphericResults(Extended, Extended, Extended, const TSphericTexts&) override {}
-};
-
 TCalculation Calculated(const char* A, const char* B) {
-  NoReceiver Receiver;
-  return RunCalculation(A, B, '.', Receiver).value();
+  return CalculatePair(A, B, TTextNeed::RecordOnly, '.').Record.value();
 }
 
 TEST(CalculationLogLineTest, ExampleLineToTheByte) {

@@ -25,15 +25,15 @@ class TRecordingReceiver : public TCalculationReceiver {
     Notes.push_back("trimmed [" + TextA + "] [" + TextB + "]");
   }
   void Verdict(bool BothValid) override { Notes.push_back(BothValid ? "valid" : "invalid"); }
-  void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts& Texts) override {
+  void Wgs84Results(const TWgs84Texts& Texts) override {
     Notes.push_back("wgs84");
     Wgs84 = Texts;
   }
-  void Ie1924Results(Extended, const TIe1924Texts& Texts) override {
+  void Ie1924Results(const TIe1924Texts& Texts) override {
     Notes.push_back("ie1924");
     Ie1924 = Texts;
   }
-  void SphericResults(Extended, Extended, Extended, const TSphericTexts& Texts) override {
+  void SphericResults(const TSphericTexts& Texts) override {
     Notes.push_back("spheric");
     Spheric = Texts;
   }
@@ -175,6 +175,81 @@ INSTANTIATE_TEST_SUITE_P(
                       TInvalidPair{"LowerCaseB", "JO65FR", "jo55tt"},
                       TInvalidPair{"InnerSpaceAfterTrimmingB", " JO65FR ", " JO 55 "}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The pair form runs the same steps: the same record and texts as the
+// window's run, and the record is the same without the display texts.
+TEST(CalculatePairTest, GivesTheRecordAndTextsOfTheWindowsRun) {
+  TRecordingReceiver Receiver;
+  const auto Expected = RunCalculation(" JO65FR", "JO55TT\t", ',', Receiver);
+  const TPairOutcome WithTexts = CalculatePair(" JO65FR", "JO55TT\t", TTextNeed::WithDisplayTexts, ',');
+  ASSERT_TRUE(WithTexts.Record && WithTexts.Texts);
+  EXPECT_EQ(WithTexts.LocatorA, "JO65FR");
+  EXPECT_EQ(WithTexts.LocatorB, "JO55TT");
+  EXPECT_TRUE(WithTexts.LocatorAValid && WithTexts.LocatorBValid);
+  EXPECT_FALSE(WithTexts.Fault);
+  EXPECT_EQ(WithTexts.Texts->Wgs84.DistanceHint, Receiver.Wgs84.DistanceHint);
+  EXPECT_EQ(WithTexts.Texts->Ie1924.DistanceHint, Receiver.Ie1924.DistanceHint);
+  EXPECT_EQ(WithTexts.Texts->Spheric.ContestDistance, Receiver.Spheric.ContestDistance);
+  EXPECT_EQ(WithTexts.Texts->Spheric.AzimuthBA, Receiver.Spheric.AzimuthBA);
+
+  const TPairOutcome RecordOnly = CalculatePair(" JO65FR", "JO55TT\t", TTextNeed::RecordOnly, ',');
+  ASSERT_TRUE(RecordOnly.Record);
+  EXPECT_FALSE(RecordOnly.Texts);
+  for (const TCalculation* Record : {&*WithTexts.Record, &*RecordOnly.Record}) {
+    EXPECT_EQ(Record->LocatorA, Expected->LocatorA);
+    EXPECT_EQ(Record->LatB, Expected->LatB);
+    EXPECT_EQ(Record->DistanceWGS84, Expected->DistanceWGS84);
+    EXPECT_EQ(Record->AzimuthBAWGS84, Expected->AzimuthBAWGS84);
+    EXPECT_EQ(Record->DistanceIE1924, Expected->DistanceIE1924);
+    EXPECT_EQ(Record->DistanceSpheric, Expected->DistanceSpheric);
+    EXPECT_EQ(Record->AzimuthABSpheric, Expected->AzimuthABSpheric);
+  }
+}
+
+struct TInvalidLocators {
+  const char* Name;
+  const char* TextA;
+  const char* TextB;
+  bool AValid;
+  bool BValid;
+};
+
+class CalculatePairInvalidTest : public ::testing::TestWithParam<TInvalidLocators> {};
+
+// Unlike the window's run, which stops at an invalid text A, the pair says
+// of each text whether it is a locator.
+TEST_P(CalculatePairInvalidTest, SaysWhichTextIsInvalid) {
+  const TInvalidLocators& Case = GetParam();
+  const TPairOutcome Outcome = CalculatePair(Case.TextA, Case.TextB, TTextNeed::WithDisplayTexts, '.');
+  EXPECT_FALSE(Outcome.Record);
+  EXPECT_FALSE(Outcome.Texts);
+  EXPECT_FALSE(Outcome.Fault);
+  EXPECT_EQ(Outcome.LocatorA, TrimLocatorText(Case.TextA));
+  EXPECT_EQ(Outcome.LocatorB, TrimLocatorText(Case.TextB));
+  EXPECT_EQ(Outcome.LocatorAValid, Case.AValid);
+  EXPECT_EQ(Outcome.LocatorBValid, Case.BValid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CalculatePairInvalidTest,
+    ::testing::Values(TInvalidLocators{"AOnly", " JO6 ", "JO55TT", false, true},
+                      TInvalidLocators{"BOnly", "JO65FR", "jo55tt", true, false},
+                      TInvalidLocators{"Both", "", "JO 55", false, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// JO65 to AD64 faults in the International 1924 step (the window's run above
+// raises the fault there); the pair hands it back with its model and cause
+// and keeps no texts of the models before it.
+TEST(CalculatePairTest, CatchesTheFaultOfAModel) {
+  const TPairOutcome Outcome = CalculatePair("JO65", "AD64", TTextNeed::WithDisplayTexts, '.');
+  EXPECT_FALSE(Outcome.Record);
+  EXPECT_FALSE(Outcome.Texts);
+  EXPECT_TRUE(Outcome.LocatorAValid && Outcome.LocatorBValid);
+  ASSERT_TRUE(Outcome.Fault);
+  EXPECT_EQ(Outcome.Fault->Model(), "International 1924 distance");
+  EXPECT_EQ(Outcome.Fault->Fault(), "floating-point division by zero");
+  EXPECT_EQ(Outcome.Fault->Cause(), "the two points are antipodal or nearly so");
+}
 
 }  // namespace
 }  // namespace qadrix

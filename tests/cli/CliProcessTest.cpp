@@ -17,19 +17,9 @@ namespace {
 using testing::RunTool;
 using testing::TToolRun;
 
-class TIgnoringReceiver : public TCalculationReceiver {
- public:
-  void TrimmedTexts(const std::string&, const std::string&) override {}
-  void Verdict(bool) override {}
-  void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts&) override {}
-  void Ie1924Results(Extended, const TIe1924Texts&) override {}
-  void SphericResults(Extended, Extended, Extended, const TSphericTexts&) override {}
-};
-
-// The record as the window's run makes it.
+// The record as the calculation layer's run makes it.
 TCalculation RecordOf(const std::string& TextA, const std::string& TextB) {
-  TIgnoringReceiver Receiver;
-  return RunCalculation(TextA, TextB, '.', Receiver).value();
+  return CalculatePair(TextA, TextB, TTextNeed::RecordOnly, '.').Record.value();
 }
 
 std::vector<std::string> LinesOf(const std::string& Text) {
@@ -54,17 +44,10 @@ struct THints {
 };
 
 THints HintsOf(const std::string& TextA, const std::string& TextB, char DecimalSeparator) {
-  class TRecorder : public TIgnoringReceiver {
-   public:
-    THints Hints;
-    void Wgs84Results(Extended, Extended, Extended, const TWgs84Texts& Texts) override { Hints.Wgs84 = Texts.DistanceHint; }
-    void Ie1924Results(Extended, const TIe1924Texts& Texts) override { Hints.Ie1924 = Texts.DistanceHint; }
-    void SphericResults(Extended, Extended, Extended, const TSphericTexts& Texts) override {
-      Hints.Spheric = Texts.DistanceHint;
-    }
-  } Recorder;
-  RunCalculation(TextA, TextB, DecimalSeparator, Recorder);
-  return Recorder.Hints;  // digits and separator only: ASCII unless the separator is not
+  const TDisplayTexts Texts =
+      CalculatePair(TextA, TextB, TTextNeed::WithDisplayTexts, DecimalSeparator).Texts.value();
+  // Digits and separator only: ASCII unless the separator is not.
+  return {Texts.Wgs84.DistanceHint, Texts.Ie1924.DistanceHint, Texts.Spheric.DistanceHint};
 }
 
 TEST(QadrixCli, PairShowsTheThreeModelsOneALine) {
@@ -210,12 +193,8 @@ TEST(QadrixCli, BatchLogMatchesTheRunOnRandomPairs) {
     char Line[64];
     std::snprintf(Line, sizeof Line, Layouts[Pair % 4], A.c_str(), B.c_str());
     Input += Line;
-    TIgnoringReceiver Receiver;
-    try {
-      Expected += CalculationLogLine(RunCalculation(A, B, ',', Receiver).value(), ',') + "\n";
-    } catch (const std::exception&) {
-      Expected += "(faulted)\n";
-    }
+    const TPairOutcome Outcome = CalculatePair(A, B, TTextNeed::WithDisplayTexts, ',');
+    Expected += Outcome.Record ? CalculationLogLine(*Outcome.Record, ',') + "\n" : "(faulted)\n";
   }
   const TToolRun Run = RunTool({"--log", "--decimal-separator", ","}, Input);
   const std::vector<std::string> Lines = LinesOf(Run.Out), ExpectedLines = LinesOf(Expected);
@@ -279,12 +258,6 @@ TEST(QadrixCli, SubcommandsHaveTheirOwnHelpAndUsageErrors) {
   EXPECT_EQ(Wrong.Err,
             "qadrix-cli: option '--model' takes wgs84, 1924 or sphere\n"
             "Try 'qadrix-cli adif --help' for more information.\n");
-
-  for (const char* Subcommand : {"edi", "adif"}) {
-    const TToolRun NotYet = RunTool({Subcommand, "log"});
-    EXPECT_EQ(NotYet.ExitStatus, 2) << Subcommand;
-    EXPECT_EQ(NotYet.Err, "qadrix-cli: '" + std::string(Subcommand) + "' is not built yet\n");
-  }
 }
 
 TEST(QadrixCli, HelpAndVersion) {

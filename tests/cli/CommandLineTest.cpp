@@ -156,7 +156,7 @@ TEST(ParseCommandLine, EdiCommand) {
   EXPECT_EQ(Check.Command, TCommand::Edi);
   EXPECT_EQ(Check.Edi.Files, (std::vector<std::string>{"a.edi", "b.edi"}));
   EXPECT_TRUE(Check.Edi.Json);
-  EXPECT_FALSE(Check.Edi.FixOutput);
+  EXPECT_EQ(Check.Edi.FixOutput, "");
 
   const TCommandLine Fix = Parsed({"edi", "--fix", "fixed.edi", "contest.edi"});
   EXPECT_EQ(Fix.Edi.FixOutput, "fixed.edi");
@@ -180,20 +180,21 @@ TEST(ParseCommandLine, AdifCommand) {
   const TCommandLine Defaults = Parsed({"adif", "log.adi"});
   EXPECT_EQ(Defaults.Command, TCommand::Adif);
   EXPECT_EQ(Defaults.Adif.File, "log.adi");
-  EXPECT_EQ(Defaults.Adif.Model, TAdifModel::Wgs84);
-  EXPECT_EQ(Defaults.Adif.Decimals, 0);
-  EXPECT_FALSE(Defaults.Adif.OverwriteDistance);
-  EXPECT_EQ(Defaults.Adif.MyLocator, "");
-  EXPECT_FALSE(Defaults.Adif.OutputFile);
+  EXPECT_EQ(Defaults.Adif.Fill.Model, TEarthModel::Wgs84);
+  EXPECT_EQ(Defaults.Adif.Fill.Decimals, 1);
+  EXPECT_FALSE(Defaults.Adif.Fill.Overwrite);
+  EXPECT_EQ(Defaults.Adif.Fill.OwnLocator, "");
+  EXPECT_EQ(Defaults.Adif.OutputFile, "");
 
   const TCommandLine All = Parsed({"adif", "--model", "sphere", "--decimals=3", "--overwrite-distance",
                                    "--my-locator", "JO65FR", "-o", "out.adi", "log.adi"});
-  EXPECT_EQ(All.Adif.Model, TAdifModel::Spheric);
-  EXPECT_EQ(All.Adif.Decimals, 3);
-  EXPECT_TRUE(All.Adif.OverwriteDistance);
-  EXPECT_EQ(All.Adif.MyLocator, "JO65FR");
+  EXPECT_EQ(All.Adif.Fill.Model, TEarthModel::Spheric);
+  EXPECT_EQ(All.Adif.Fill.Decimals, 3);
+  EXPECT_TRUE(All.Adif.Fill.Overwrite);
+  EXPECT_EQ(All.Adif.Fill.OwnLocator, "JO65FR");
+  EXPECT_EQ(Parsed({"adif", "--my-locator", "jo65fr", "log.adi"}).Adif.Fill.OwnLocator, "JO65FR");
   EXPECT_EQ(All.Adif.OutputFile, "out.adi");
-  EXPECT_EQ(Parsed({"adif", "--model=1924", "log.adi"}).Adif.Model, TAdifModel::Ie1924);
+  EXPECT_EQ(Parsed({"adif", "--model=1924", "log.adi"}).Adif.Fill.Model, TEarthModel::Ie1924);
 
   const TCommandLine Help = Parsed({"adif", "log.adi", "-h"});
   EXPECT_EQ(Help.Command, TCommand::ShowHelp);
@@ -241,11 +242,10 @@ TEST(ParseCommandLine, SubcommandUsageErrors) {
       {"adif two files", {"adif", "a.adi", "b.adi"}, "'adif' fills one FILE, not 2", "qadrix-cli adif"},
       {"adif model", {"adif", "--model", "WGS84", "a.adi"}, "option '--model' takes wgs84, 1924 or sphere",
        "qadrix-cli adif"},
-      {"adif decimals", {"adif", "--decimals", "7", "a.adi"}, "option '--decimals' takes a whole number from 0 to 6",
+      {"adif decimals", {"adif", "--decimals", "12", "a.adi"}, "option '--decimals' takes a whole number from 0 to 9",
        "qadrix-cli adif"},
-      {"adif own locator", {"adif", "--my-locator", "jo65", "a.adi"},
-       "option '--my-locator' is not a valid locator: character 1 is 'j', not a capital letter from A to R "
-       "(locators are written in capitals)",
+      {"adif own locator", {"adif", "--my-locator", "JO6", "a.adi"},
+       "option '--my-locator' is not a valid locator: it has 3 characters, not 2, 4, 6 or 8",
        "qadrix-cli adif"},
       {"adif empty output", {"adif", "--output=", "", "a.adi"}, "option '--output' needs a file name",
        "qadrix-cli adif"},

@@ -1,0 +1,23 @@
+// qadrix-cli adif: fills the distance into the records of an ADI log.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "cli/AdifFill.h"
+
+namespace qadrix::cli {
+
+struct TAdifOptions {
+  std::string File;        // the ADI log read
+  std::string OutputFile;  // --output FILE; empty: standard output
+  TAdifFillOptions Fill;
+};
+
+// Writes the filled log to OutputFile (whole or not at all, never over the
+// input) or to Out, and a summary to Err. Exit status: 0 when every record
+// with locators has a distance, 1 when some could not get one, 2 when the
+// log cannot be read or the output cannot be written.
+int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream& Err);
+
+}  // namespace qadrix::cli
