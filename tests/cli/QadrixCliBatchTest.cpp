@@ -22,6 +22,8 @@ using testing::TToolRun;
 // Generous: the answer to one pair takes microseconds, but test machines are loaded.
 constexpr std::chrono::seconds AnswerTimeout{60};
 
+// The expected lines are those of the calculation layer's run, which the tool
+// must repeat whatever the layout of its input.
 std::string LogLineOf(const char* TextA, const char* TextB) {
   return CalculationLogLine(CalculatePair(TextA, TextB, TTextNeed::RecordOnly, '.').Record.value(), '.');
 }
