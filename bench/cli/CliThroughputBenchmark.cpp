@@ -1,10 +1,16 @@
 // qadrix-cli --log on a file of 1,000,000 random valid pairs (seeded; the
 // locators of 2, 4, 6 and 8 characters mixed evenly), from standard input to
-// /dev/null, and per pair the steps inside it.
+// /dev/null, and per pair the steps inside it; the tool's peak memory on a
+// 100 MB line and on 5,000,000 lines; and the tool as a co-process that
+// answers each pair before the next is sent.
 //
 // Counters: pairs/s of wall-clock time (on a quiet machine the goal is
 // 250,000 or more) and pairs per second of the tool's own processor time
-// (user and system), which other load on the machine does not lower.
+// (user and system), which other load on the machine does not lower;
+// peak-MiB, the most memory the tool held at once (its maximum resident set).
+// The system counts the memory of this benchmark at the moment it starts the
+// tool into that peak (execve keeps it), so the input files are written in
+// pieces and own-peak-MiB shows the benchmark's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -41,20 +47,48 @@ std::vector<std::pair<std::string, std::string>> RandomPairs(int Count) {
   return Pairs;
 }
 
-// The input file, written once: one pair a line, separated by a blank.
-const char* PairsFile() {
-  if (!std::filesystem::exists(QADRIX_PAIRS_FILE)) {
-    std::ofstream File(QADRIX_PAIRS_FILE, std::ios::binary);
-    for (const auto& [A, B] : RandomPairs(PairCount)) File << A << ' ' << B << '\n';
-  }
-  return QADRIX_PAIRS_FILE;
+// The first pairs of the same set: the co-process's input and that of the
+// steps per pair inside the tool.
+const std::vector<std::pair<std::string, std::string>>& SomePairs() {
+  static const auto Pairs = RandomPairs(4096);
+  return Pairs;
 }
 
-// Runs the tool on the file; returns its processor time in seconds.
-double RunToolOnFile(const char* InputPath) {
+// An input file in the build folder, written once by Write(File).
+template <typename TWrite>
+std::string InputFile(const char* Name, TWrite Write) {
+  const std::string Path = std::string(QADRIX_BENCH_FOLDER) + "/" + Name;
+  if (!std::filesystem::exists(Path)) {
+    std::ofstream File(Path + ".part", std::ios::binary);
+    Write(File);
+    File.close();
+    std::filesystem::rename(Path + ".part", Path);
+  }
+  return Path;
+}
+
+// Random pairs, one a line, separated by a blank; the first PairCount lines
+// are the throughput input.
+std::string PairsFile(const char* Name, int Count) {
+  return InputFile(Name, [Count](std::ofstream& File) {
+    test::TRandomLocators Random(20240611);
+    for (int Index = 0; Index < Count; ++Index) {
+      const std::string A = Random.NextLocator();
+      File << A << ' ' << Random.NextLocator() << '\n';
+    }
+  });
+}
+
+struct TToolUsage {
+  double ProcessorSeconds;  // user and system
+  double PeakMiB;           // maximum resident set
+};
+
+// Runs the tool --log on the file, output to /dev/null.
+TToolUsage RunToolOnFile(const std::string& InputPath) {
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, InputPath, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, InputPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   char* Argv[] = {const_cast<char*>(QADRIX_CLI_PATH), const_cast<char*>("--log"), nullptr};
   pid_t Child;
@@ -66,23 +100,84 @@ double RunToolOnFile(const char* InputPath) {
   if (wait4(Child, &Status, 0, &Usage) < 0 || !WIFEXITED(Status) || WEXITSTATUS(Status) > 1)
     throw std::runtime_error("qadrix-cli failed");
   const auto Seconds = [](const timeval& Time) { return Time.tv_sec + Time.tv_usec / 1e6; };
-  return Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
+  return {Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime), Usage.ru_maxrss / 1024.0};
+}
+
+double OwnPeakMiB() {
+  rusage Usage;
+  getrusage(RUSAGE_SELF, &Usage);
+  return Usage.ru_maxrss / 1024.0;
 }
 
 void CliLogThroughput(benchmark::State& State) {
-  const char* InputPath = PairsFile();
+  const std::string InputPath = PairsFile("random-pairs.txt", PairCount);
   double ProcessorSeconds = 0;
-  for (auto _ : State) ProcessorSeconds += RunToolOnFile(InputPath);
+  for (auto _ : State) ProcessorSeconds += RunToolOnFile(InputPath).ProcessorSeconds;
   State.counters["pairs/s"] = benchmark::Counter(PairCount, benchmark::Counter::kIsIterationInvariantRate);
   State.counters["pairs/cpu-s"] = PairCount * static_cast<double>(State.iterations()) / ProcessorSeconds;
 }
 BENCHMARK(CliLogThroughput)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The steps per pair inside the tool, on the first pairs of the same set.
-const std::vector<std::pair<std::string, std::string>>& SomePairs() {
-  static const auto Pairs = RandomPairs(4096);
-  return Pairs;
+void ReportPeak(benchmark::State& State, const std::string& InputPath) {
+  TToolUsage Usage{};
+  for (auto _ : State) Usage = RunToolOnFile(InputPath);
+  State.counters["peak-MiB"] = Usage.PeakMiB;
+  State.counters["own-peak-MiB"] = OwnPeakMiB();
 }
+
+// 100 MB of zero bytes without a line end: one line far beyond the cap.
+void CliPeakMemoryOn100MBLine(benchmark::State& State) {
+  ReportPeak(State, InputFile("line-of-100MB.txt", [](std::ofstream& File) {
+               const std::string Piece(1'000'000, '\0');
+               for (int Count = 0; Count < 100; ++Count) File << Piece;
+             }));
+}
+BENCHMARK(CliPeakMemoryOn100MBLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void CliPeakMemoryOn5MillionLines(benchmark::State& State) {
+  ReportPeak(State, PairsFile("random-pairs-5M.txt", 5'000'000));
+}
+BENCHMARK(CliPeakMemoryOn5MillionLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The tool as a co-process: one pair written, its answer read, then the next.
+// Counter: answered pairs per second of wall-clock time.
+void CliCoProcessRoundTrips(benchmark::State& State) {
+  int ToTool[2], FromTool[2];
+  if (::pipe2(ToTool, O_CLOEXEC) != 0 || ::pipe2(FromTool, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_adddup2(&Actions, ToTool[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&Actions, FromTool[1], STDOUT_FILENO);
+  char* Argv[] = {const_cast<char*>(QADRIX_CLI_PATH), const_cast<char*>("--log"), nullptr};
+  pid_t Child;
+  if (posix_spawn(&Child, QADRIX_CLI_PATH, &Actions, nullptr, Argv, environ) != 0)
+    throw std::runtime_error("cannot start " QADRIX_CLI_PATH);
+  posix_spawn_file_actions_destroy(&Actions);
+  ::close(ToTool[0]);
+  ::close(FromTool[1]);
+  std::size_t Index = 0;
+  char Answer[256];
+  for (auto _ : State) {
+    const auto& [A, B] = SomePairs()[Index++ % SomePairs().size()];
+    const std::string Line = A + ' ' + B + '\n';
+    if (::write(ToTool[1], Line.data(), Line.size()) != static_cast<ssize_t>(Line.size()))
+      throw std::runtime_error("cannot write to the tool");
+    // Every answer of --log is one line of 151 bytes (an error line is shorter).
+    std::size_t Received = 0;
+    do {
+      const ssize_t Count = ::read(FromTool[0], Answer + Received, sizeof Answer - Received);
+      if (Count <= 0) throw std::runtime_error("no answer from the tool");
+      Received += static_cast<std::size_t>(Count);
+    } while (Answer[Received - 1] != '\n');
+  }
+  ::close(ToTool[1]);
+  ::close(FromTool[0]);
+  int Status;
+  ::waitpid(Child, &Status, 0);
+  State.counters["pairs/s"] = benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CliCoProcessRoundTrips)->UseRealTime();
+
 
 void CalculatePairPerPair(benchmark::State& State, TTextNeed Need) {
   std::size_t Index = 0;

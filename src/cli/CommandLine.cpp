@@ -9,6 +9,7 @@
 #include "cli/DecimalSeparatorOption.h"
 #include "cli/EdiCommandLine.h"
 #include "cli/HelpFormatter.h"
+#include "cli/StreamIo.h"
 
 #ifndef QADRIX_VERSION
 #error "QADRIX_VERSION must be defined by the build"
@@ -24,23 +25,29 @@ const std::vector<std::string> PairUsage = {
     "COMMAND [OPTION]... FILE...",
 };
 
-constexpr const char* PairDescription =
+const std::string PairDescription =
     "Distance and azimuths between the centres of two Maidenhead locators (2, 4, 6 or 8 characters, such as "
     "JO65FR) on three earth models: the WGS 84 ellipsoid, the International Ellipsoid of 1924 and a sphere of "
     "111.2 km per degree with the contest rule of commenced kilometres.\n"
     "\n"
     "With two locators, the three models are written one a line, as the Qadrix window shows them, with the "
     "full distance in brackets. With '-' or no locators, pairs are read from standard input, one pair a line "
-    "(two locators separated by blanks or a comma; CR LF line ends are accepted), and one line is written for "
-    "each line read; the three models then share that line, separated by \" | \", after the two locators. "
+    "(two locators separated by blanks or a comma; LF, CR LF or CR ends a line; a line may hold at most " +
+    std::to_string(TCappedLineReader::MaxLineBytes) +
+    " bytes), and one line is written for each line read, as soon as it is calculated; the three models then "
+    "share that line, separated by \" | \", after the two locators. A blank line gives an empty line. "
     "Options may stand anywhere before '--'; every word after it is a locator.";
 
 constexpr const char* PairFooter =
     "Output is UTF-8. Distances are in kilometres, azimuths in degrees.\n"
     "\n"
-    "A line that cannot be calculated (an invalid locator, or a model whose arithmetic faults, as for nearly "
-    "antipodal points) gives a line beginning with \"error: \" (in the JSON form an object with \"Error\") that "
-    "tells why, and the run goes on; for a pair given as arguments the message goes to standard error.\n"
+    "A line that cannot be calculated (an invalid locator, a line too long, or a model whose arithmetic "
+    "faults, as for nearly antipodal points) gives a line beginning with \"error: \" (in the JSON form an "
+    "object with \"Error\") that tells why, and the run goes on; for a pair given as arguments the message "
+    "goes to standard error. Bytes of the input that are not UTF-8, control characters and backslashes are "
+    "repeated in messages as \\xHH and \\\\. Where Vincenty's method does not converge (nearly antipodal "
+    "points), the summary says so in words for WGS 84; the log line and the JSON record hold its marker -1, "
+    "the texts show 0 as the window does.\n"
     "\n"
     "Exit status: 0 when every pair was calculated, 1 when some could not be, 2 for a wrong command line or "
     "when reading or writing failed.";

@@ -22,9 +22,17 @@ void AppendModel(const char* Model, std::initializer_list<const std::string*> Ca
   Out += " km)";
 }
 
-// The three models, each followed by Separator.
-void AppendModels(const TDisplayTexts& T, const char* Between, const char* After, std::string& Out) {
-  AppendModel("WGS 84", {&T.Wgs84.Distance, &T.Wgs84.AzimuthAB, &T.Wgs84.AzimuthBA}, T.Wgs84.DistanceHint, Out);
+// What WGS 84 gives when its iteration has not settled: in all three results.
+constexpr Extended NotConvergedMarker = -1;
+
+// The three models, separated by Between and followed by After. WGS 84's
+// marker -1, which the window shows as 0 km, is put in words for a person.
+void AppendModels(const TCalculation& Record, const TDisplayTexts& T, const char* Between, const char* After,
+                  std::string& Out) {
+  if (Record.DistanceWGS84 == NotConvergedMarker)
+    Out += "WGS 84: no result (the method did not converge for these nearly antipodal points)";
+  else
+    AppendModel("WGS 84", {&T.Wgs84.Distance, &T.Wgs84.AzimuthAB, &T.Wgs84.AzimuthBA}, T.Wgs84.DistanceHint, Out);
   Out += Between;
   AppendModel("International 1924", {&T.Ie1924.Distance}, T.Ie1924.DistanceHint, Out);
   Out += Between;
@@ -41,8 +49,8 @@ TTextNeed TextNeedOf(TOutputForm Form) {
                                                                      : TTextNeed::RecordOnly;
 }
 
-void AppendSummaryLines(const TDisplayTexts& Texts, std::string& Out) {
-  AppendModels(Texts, "\n", "\n", Out);
+void AppendSummaryLines(const TCalculation& Record, const TDisplayTexts& Texts, std::string& Out) {
+  AppendModels(Record, Texts, "\n", "\n", Out);
 }
 
 void AppendSummaryLine(const TCalculation& Record, const TDisplayTexts& Texts, std::string& Out) {
@@ -50,7 +58,7 @@ void AppendSummaryLine(const TCalculation& Record, const TDisplayTexts& Texts, s
   Out += ' ';
   AppendLatin1AsUtf8(Record.LocatorB, Out);
   Out += " | ";
-  AppendModels(Texts, " | ", "\n", Out);
+  AppendModels(Record, Texts, " | ", "\n", Out);
 }
 
 void AppendTextsLine(const TDisplayTexts& T, std::string& Out) {

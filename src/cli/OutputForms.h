@@ -21,8 +21,10 @@ enum class TOutputForm {
 TTextNeed TextNeedOf(TOutputForm Form);
 
 // Summary of a pair given on the command line: one model a line,
-// "WGS 84: 53 km, 280°, 100° (53.1174640865052 km)".
-void AppendSummaryLines(const TDisplayTexts& Texts, std::string& Out);
+// "WGS 84: 53 km, 280°, 100° (53.1174640865052 km)"; where WGS 84 gives its
+// marker -1, "WGS 84: no result (the method did not converge for these
+// nearly antipodal points)".
+void AppendSummaryLines(const TCalculation& Record, const TDisplayTexts& Texts, std::string& Out);
 
 // Summary of a pair read from standard input, on one line: the two locators,
 // then the three models separated by " | ".

@@ -29,8 +29,9 @@ std::size_t Words(std::string_view Text, std::string_view* Found, std::size_t Li
 
 }  // namespace
 
+bool IsBlankLine(std::string_view Line) { return WithoutBlanksAround(Line).empty(); }
+
 bool SplitPairLine(std::string_view Line, TPairTexts& Pair, std::string& Problem) {
-  if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
   const std::size_t Comma = Line.find(',');
   if (Comma != std::string_view::npos) {
     if (Line.find(',', Comma + 1) != std::string_view::npos) {
@@ -43,9 +44,8 @@ bool SplitPairLine(std::string_view Line, TPairTexts& Pair, std::string& Problem
   std::string_view Found[2];
   const std::size_t Count = Words(Line, Found, 2);
   if (Count != 2) {
-    Problem = Count == 0 ? "the line is empty; expected two locators"
-                         : "the line holds " + std::to_string(Count) + (Count == 1 ? " word" : " words") +
-                               "; expected two locators separated by blanks or a comma";
+    Problem = "the line holds " + std::to_string(Count) + (Count == 1 ? " word" : " words") +
+              "; expected two locators separated by blanks or a comma";
     return false;
   }
   Pair = {Found[0], Found[1]};

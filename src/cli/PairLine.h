@@ -11,11 +11,14 @@ struct TPairTexts {
   std::string_view TextB;
 };
 
-// Splits Line (without its LF; a CR before it is ignored) into two texts.
-// With a comma the texts are what stands on either side of it, blanks
-// (spaces and tabs) around them removed; without one they are the two runs
-// of non-blank characters. Returns false, with the reason in Problem, when
-// the line does not hold exactly two texts.
+// Whether Line holds nothing but blanks (spaces and tabs), or nothing.
+bool IsBlankLine(std::string_view Line);
+
+// Splits Line (without its line end) into two texts. With a comma the texts
+// are what stands on either side of it, blanks (spaces and tabs) around them
+// removed; without one they are the two runs of non-blank characters.
+// Returns false, with the reason in Problem, when the line does not hold
+// exactly two texts.
 bool SplitPairLine(std::string_view Line, TPairTexts& Pair, std::string& Problem);
 
 }  // namespace qadrix::cli

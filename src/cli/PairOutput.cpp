@@ -1,6 +1,8 @@
 #include "cli/PairOutput.h"
 
 #include "cli/JsonRecord.h"
+#include "cli/StreamIo.h"
+#include "cli/Utf8.h"
 
 namespace qadrix::cli {
 
@@ -8,7 +10,7 @@ void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool Pa
                           char DecimalSeparator, std::string& Out) {
   switch (Form) {
     case TOutputForm::Summary:
-      if (PairFromArguments) AppendSummaryLines(*Outcome.Texts, Out);
+      if (PairFromArguments) AppendSummaryLines(*Outcome.Record, *Outcome.Texts, Out);
       else AppendSummaryLine(*Outcome.Record, *Outcome.Texts, Out);
       return;
     case TOutputForm::Texts:
@@ -24,15 +26,25 @@ void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool Pa
 }
 
 void AppendFailedLine(long LineNumber, std::string_view Failure, TOutputForm Form, std::string& Out) {
+  const std::string Escaped = EscapedText(Failure);
   if (Form == TOutputForm::Json) {
-    AppendJsonFailure(LineNumber, Failure, Out);
+    AppendJsonFailure(LineNumber, Escaped, Out);
     return;
   }
   Out += "error: line ";
   Out += std::to_string(LineNumber);
   Out += ": ";
-  Out += Failure;
+  Out += Escaped;
   Out += '\n';
+}
+
+void AppendOverlongLine(long LineNumber, TOutputForm Form, std::string& Out) {
+  const std::string Limit = std::to_string(TCappedLineReader::MaxLineBytes) + " bytes";
+  if (Form == TOutputForm::Json) {
+    AppendJsonFailure(LineNumber, "the line is longer than " + Limit, Out);
+    return;
+  }
+  Out += "error: line " + std::to_string(LineNumber) + " is longer than " + Limit + "\n";
 }
 
 }  // namespace qadrix::cli

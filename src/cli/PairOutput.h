@@ -17,7 +17,13 @@ void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool Pa
 
 // Appends the line that stands for an input line that failed:
 // "error: line 7: locator B ..." or, in the JSON form, an object with Line
-// and Error.
+// and Error. The bytes of Failure that the input brought are escaped
+// (AppendEscapedText).
 void AppendFailedLine(long LineNumber, std::string_view Failure, TOutputForm Form, std::string& Out);
+
+// Appends the line that stands for an input line longer than the cap:
+// "error: line 7 is longer than 4096 bytes", or in the JSON form
+// {"Line":7,"Error":"the line is longer than 4096 bytes"}.
+void AppendOverlongLine(long LineNumber, TOutputForm Form, std::string& Out);
 
 }  // namespace qadrix::cli

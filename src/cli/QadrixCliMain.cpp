@@ -16,6 +16,7 @@
 #include "cli/PairLine.h"
 #include "cli/PairOutput.h"
 #include "cli/StreamIo.h"
+#include "cli/Utf8.h"
 
 namespace qadrix::cli {
 namespace {
@@ -28,7 +29,7 @@ int CalculateArgumentPair(const TOptions& Options) {
   const TPairOutcome Outcome =
       CalculatePair(Options.TextA, Options.TextB, TextNeedOf(Options.Form), Options.DecimalSeparator);
   if (!Outcome.Record) {
-    WriteToStandardError(FailureText(Outcome));
+    WriteToStandardError(EscapedText(FailureText(Outcome)));
     return ExitSomeFailed;
   }
   TOutputBuffer Output(STDOUT_FILENO);
@@ -37,29 +38,43 @@ int CalculateArgumentPair(const TOptions& Options) {
   return ExitAllGood;
 }
 
+// Appends what stands for one input line; false when the line failed. A
+// blank line gives an empty line.
+bool AppendAnswer(const TInputLine& Line, long LineNumber, const TOptions& Options, std::string& Out) {
+  if (Line.TooLong) {
+    AppendOverlongLine(LineNumber, Options.Form, Out);
+    return false;
+  }
+  TPairTexts Pair;
+  std::string Problem;
+  if (!SplitPairLine(Line.Text, Pair, Problem)) {
+    // Looked for only here: blank lines are rare.
+    if (IsBlankLine(Line.Text)) {
+      Out += '\n';
+      return true;
+    }
+    AppendFailedLine(LineNumber, Problem, Options.Form, Out);
+    return false;
+  }
+  const TPairOutcome Outcome = CalculatePair(Pair.TextA, Pair.TextB, TextNeedOf(Options.Form), Options.DecimalSeparator);
+  if (!Outcome.Record) {
+    AppendFailedLine(LineNumber, FailureText(Outcome), Options.Form, Out);
+    return false;
+  }
+  AppendCalculatedPair(Outcome, Options.Form, false, Options.DecimalSeparator, Out);
+  return true;
+}
+
 int CalculateInputPairs(const TOptions& Options) {
-  TLineReader Input(STDIN_FILENO);
   TOutputBuffer Output(STDOUT_FILENO);
-  const TTextNeed Need = TextNeedOf(Options.Form);
+  // What has been answered goes out before the reader may wait for input.
+  TCappedLineReader Input(STDIN_FILENO, [&Output] { Output.WriteAll(); });
   bool AllCalculated = true;
   long LineNumber = 0;
-  std::string_view Line;
-  std::string Problem;
+  TInputLine Line;
   while (Input.NextLine(Line)) {
     ++LineNumber;
-    TPairTexts Pair;
-    if (!SplitPairLine(Line, Pair, Problem)) {
-      AppendFailedLine(LineNumber, Problem, Options.Form, Output.Text());
-      AllCalculated = false;
-    } else {
-      const TPairOutcome Outcome = CalculatePair(Pair.TextA, Pair.TextB, Need, Options.DecimalSeparator);
-      if (Outcome.Record) {
-        AppendCalculatedPair(Outcome, Options.Form, false, Options.DecimalSeparator, Output.Text());
-      } else {
-        AppendFailedLine(LineNumber, FailureText(Outcome), Options.Form, Output.Text());
-        AllCalculated = false;
-      }
-    }
+    if (!AppendAnswer(Line, LineNumber, Options, Output.Text())) AllCalculated = false;
     Output.WriteIfFull();
   }
   Output.WriteAll();
@@ -78,7 +93,7 @@ int Run(int ArgumentCount, const char* const* Arguments) {
   try {
     CommandLine = ParseCommandLine(ArgumentCount - 1, Arguments + 1);
   } catch (const TUsageError& Error) {
-    WriteToStandardError(std::string(Error.what()) + "\nTry '" + Error.Command() + " --help' for more information.");
+    WriteToStandardError(EscapedText(Error.what()) + "\nTry '" + Error.Command() + " --help' for more information.");
     return ExitTrouble;
   }
   try {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -11,25 +12,54 @@ namespace qadrix::cli {
 namespace {
 
 constexpr std::size_t BlockSize = 1 << 20;  // bytes read or written at once
+static_assert(BlockSize > 2 * TCappedLineReader::MaxLineBytes, "a read must always find room");
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-TLineReader::TLineReader(int Descriptor) : Descriptor_(Descriptor), Buffer_(BlockSize) {}
+TCappedLineReader::TCappedLineReader(int Descriptor, std::function<void()> BeforeRead)
+    : Descriptor_(Descriptor), BeforeRead_(std::move(BeforeRead)), Buffer_(BlockSize) {}
 
-bool TLineReader::NextLine(std::string_view& Line) {
+bool TCappedLineReader::NextLine(TInputLine& Line) {
+  if (AtStart_) SkipByteOrderMark();
   for (;;) {
-    const void* LineFeed = std::memchr(Buffer_.data() + Begin_ + Scanned_, '\n', End_ - Begin_ - Scanned_);
-    if (LineFeed != nullptr) {
-      const std::size_t LineEnd = static_cast<const char*>(LineFeed) - Buffer_.data();
-      Line = std::string_view(Buffer_.data() + Begin_, LineEnd - Begin_);
-      Begin_ = LineEnd + 1;
+    if (SkipLineFeed_ && Begin_ < End_) {
+      SkipLineFeed_ = false;
+      if (Buffer_[Begin_] == '\n') ++Begin_;
+    }
+    if (DroppingLine_) {
+      const std::size_t LineEnd = FindLineEnd(Begin_, End_);
+      if (LineEnd < End_) {
+        DroppingLine_ = false;
+        PassLineEnd(LineEnd);
+        continue;
+      }
+      Begin_ = End_;
+      if (!ReadMore()) return false;
+      continue;
+    }
+    // No more than one byte beyond the cap is looked at: enough to tell an
+    // overlong line.
+    const std::size_t Limit = std::min(End_, Begin_ + MaxLineBytes + 1);
+    const std::size_t LineEnd = FindLineEnd(Begin_ + Scanned_, Limit);
+    const std::size_t Length = LineEnd - Begin_;
+    if (Length > MaxLineBytes) {
+      // Reported at once; its bytes up to the line end go on the next call.
+      Line = {{}, true};
+      DroppingLine_ = true;
       Scanned_ = 0;
       return true;
     }
-    Scanned_ = End_ - Begin_;
+    if (LineEnd < Limit) {
+      Line = {std::string_view(Buffer_.data() + Begin_, Length), false};
+      PassLineEnd(LineEnd);
+      return true;
+    }
+    Scanned_ = Length;
     if (!ReadMore()) {
       if (Begin_ == End_) return false;
-      Line = std::string_view(Buffer_.data() + Begin_, End_ - Begin_);
+      Line = {std::string_view(Buffer_.data() + Begin_, End_ - Begin_), false};
       Begin_ = End_;
       Scanned_ = 0;
       return true;
@@ -37,16 +67,41 @@ bool TLineReader::NextLine(std::string_view& Line) {
   }
 }
 
-bool TLineReader::ReadMore() {
+std::size_t TCappedLineReader::FindLineEnd(std::size_t From, std::size_t Limit) const {
+  // memchr twice is faster than one loop over both characters; the search
+  // for CR stops at the LF.
+  const char* Start = Buffer_.data() + From;
+  const auto* LineFeed = static_cast<const char*>(std::memchr(Start, '\n', Limit - From));
+  const char* End = LineFeed != nullptr ? LineFeed : Buffer_.data() + Limit;
+  const auto* Return = static_cast<const char*>(std::memchr(Start, '\r', static_cast<std::size_t>(End - Start)));
+  return static_cast<std::size_t>((Return != nullptr ? Return : End) - Buffer_.data());
+}
+
+void TCappedLineReader::PassLineEnd(std::size_t LineEnd) {
+  SkipLineFeed_ = Buffer_[LineEnd] == '\r';
+  Begin_ = LineEnd + 1;
+  Scanned_ = 0;
+}
+
+void TCappedLineReader::SkipByteOrderMark() {
+  // Read until the first bytes either are the mark or cannot become it.
+  while (End_ < ByteOrderMark.size() &&
+         std::string_view(Buffer_.data(), End_) == ByteOrderMark.substr(0, End_) && ReadMore()) {
+  }
+  if (std::string_view(Buffer_.data(), End_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+    Begin_ = ByteOrderMark.size();
+  AtStart_ = false;
+}
+
+bool TCappedLineReader::ReadMore() {
   if (AtEnd_) return false;
-  // Keep the unfinished line at the front; grow only for a line longer than
-  // the whole buffer.
+  // Keep the unfinished line, at most MaxLineBytes, at the front.
   if (Begin_ > 0) {
     std::memmove(Buffer_.data(), Buffer_.data() + Begin_, End_ - Begin_);
     End_ -= Begin_;
     Begin_ = 0;
   }
-  if (End_ == Buffer_.size()) Buffer_.resize(Buffer_.size() * 2);
+  BeforeRead_();
   for (;;) {
     const ssize_t Count = ::read(Descriptor_, Buffer_.data() + End_, Buffer_.size() - End_);
     if (Count > 0) {

@@ -49,6 +49,21 @@ std::vector<std::string> ValidRunNotes(const std::string& A, const std::string& 
   return {"trimmed [" + A + "] [" + B + "]", "valid", "wgs84", "ie1924", "spheric"};
 }
 
+// Where the expected results come from: GeographicLib's GeodSolve (Debian's
+// geographiclib-tools) on the centres of the locators, which are hand
+// calculations (JO65FR 55.7291666667 12.4583333333, JO55TT 55.8125 11.625,
+// JO65 55.5 13, JO65FR55 55.73125 12.4625, JO66FJ44 56.39375 12.4541666667):
+//   WGS 84              GeodSolve -i -p 6
+//   International 1924  GeodSolve -i -p 6 -e 6378388 1/297, the geodesic; the
+//                       great ellipse of the model is within 1 m of it here
+//   sphere              GeodSolve -i -p 6 -e 6371290.681855 0, the radius of
+//                       111.2 km per degree (111.2 km x 180 / pi)
+// The azimuth B->A is GeodSolve's azi2 + 180. JO65FR-JO55TT: 53.117464 km,
+// 279.596 and 99.715 degrees (WGS 84), 53.120 km (1924), 52.942349 km,
+// 279.6 and 99.7 degrees (sphere); JO65-JO65FR: 42.614, 42.616 and 42.504 km,
+// 307.0 and 126.6 degrees; JO65FR55-JO66FJ44: 73.767, 73.770 and 73.672 km,
+// 359.600 and 179.593 degrees. Identical points: 0 km and 0 degrees by
+// hand; the sphere's marker -1 shows as 0.
 struct TWholeRun {
   const char* Name;
   const char* TextA;
@@ -83,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0 km", "0\xB0", "0\xB0", "0 km", "0 km", "0 km (Contest)", "0\xB0", "0\xB0"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Centres by hand (the centre of each subsquare); distances from GeodSolve
+// as above.
 TEST(RunCalculationTest, RecordHoldsTheCentresAndTheReportedResults) {
   TRecordingReceiver Receiver;
   const auto Record = RunCalculation("JO65FR", "JO55TT", '.', Receiver);
@@ -105,6 +122,7 @@ TEST(RunCalculationTest, IdenticalLocatorsShowZeroAndTheSphereHintsTheMarker) {
   EXPECT_EQ(Receiver.Spheric.DistanceHint, "-1");
 }
 
+// 53.117464 km from GeodSolve as above.
 TEST(RunCalculationTest, HintsUseTheGivenSeparator) {
   TRecordingReceiver Receiver;
   const auto Record = RunCalculation("JO65FR", "JO55TT", ',', Receiver);
@@ -113,6 +131,8 @@ TEST(RunCalculationTest, HintsUseTheGivenSeparator) {
   EXPECT_EQ(Receiver.Spheric.DistanceHint, FullValueText(Record->DistanceSpheric, ','));
 }
 
+// JO65 (55.5 N, 13 E) and AD64 (55.5 S, 167 W) are exactly antipodal (by
+// hand), where the great ellipse is undetermined and its series divides by zero.
 TEST(RunCalculationTest, FaultInTheInternational1924StepKeepsTheWgs84Notification) {
   TRecordingReceiver Receiver;
   EXPECT_THROW(RunCalculation("JO65", "AD64", '.', Receiver), TArithmeticFault);

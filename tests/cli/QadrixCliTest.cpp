@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "calc/CalculationLog.h"
 #include "calc/CalculationRun.h"
@@ -14,6 +13,7 @@
 namespace qadrix::cli {
 namespace {
 
+using testing::LinesOf;
 using testing::RunTool;
 using testing::TToolRun;
 
@@ -22,13 +22,13 @@ TCalculation RecordOf(const std::string& TextA, const std::string& TextB) {
   return CalculatePair(TextA, TextB, TTextNeed::RecordOnly, '.').Record.value();
 }
 
-std::vector<std::string> LinesOf(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::istringstream Stream(Text);
-  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
-  return Lines;
-}
-
+// The log line of JO65FR (55.7291666667 N, 12.4583333333 E) and FF44
+// (35.5 S, 71 W), centres by hand. The whole numbers from GeographicLib's
+// GeodSolve: WGS 84 "GeodSolve -i" gives 12802.661 km, 243.64 and 38.35
+// degrees (azi2 + 180); the 1924 ellipsoid "GeodSolve -i -e 6378388 1/297"
+// 12803.019 km (the great ellipse of the model, 12803.046 km, is 27 m
+// longer); the sphere of 111.2 km per degree "GeodSolve -i -e 6371290.681855
+// 0" 12823.468 km (commenced: 12824), 243.48 and 38.24 degrees.
 constexpr const char* ExampleLogLine =
     "JO65FR   FF44      55.7291666667   12.4583333333 -35.5000000000  -71.0000000000    12803   244    38"
     "       12803       12823        12824   243    38 ";
@@ -50,11 +50,16 @@ THints HintsOf(const std::string& TextA, const std::string& TextB, char DecimalS
   return {Texts.Wgs84.DistanceHint, Texts.Ie1924.DistanceHint, Texts.Spheric.DistanceHint};
 }
 
+// The whole numbers of the pairs below, and the full values' first digits,
+// come from GeographicLib's GeodSolve on the centres (commands and values
+// beside the table of tests/calc/CalculationRunTest.cpp); the full values
+// themselves are those of the calculation layer's run, which the tool must
+// repeat.
 TEST(QadrixCli, PairShowsTheThreeModelsOneALine) {
   const TToolRun Run = RunTool({"JO65FR", "JO55TT"});
   ExpectCalculated(Run);
   const THints Hints = HintsOf("JO65FR", "JO55TT", '.');
-  EXPECT_EQ(Hints.Wgs84.substr(0, 8), "53.11746");
+  EXPECT_EQ(Hints.Wgs84.substr(0, 8), "53.11746");  // GeodSolve -i: 53117.464 m
   EXPECT_EQ(Run.Out, "WGS 84: 53 km, 280\u00B0, 100\u00B0 (" + Hints.Wgs84 + " km)\n" +
                          "International 1924: 53 km (" + Hints.Ie1924 + " km)\n" +
                          "Spheric: 53 km, 53 km (Contest), 280\u00B0, 100\u00B0 (" + Hints.Spheric + " km)\n");
@@ -64,7 +69,7 @@ TEST(QadrixCli, TextsAreTheElevenTextsOfTheWindow) {
   const TToolRun Run = RunTool({"--texts", "--decimal-separator", ",", "JO65", "JO65FR"});
   ExpectCalculated(Run);
   const THints Hints = HintsOf("JO65", "JO65FR", ',');
-  EXPECT_EQ(Hints.Wgs84.substr(0, 6), "42,613");
+  EXPECT_EQ(Hints.Wgs84.substr(0, 6), "42,613");  // GeodSolve -i: 42613.700 m
   EXPECT_EQ(Run.Out, "43 km\t307\u00B0\t127\u00B0\t" + Hints.Wgs84 + "\t43 km\t" + Hints.Ie1924 +
                          "\t43 km\t43 km (Contest)\t307\u00B0\t127\u00B0\t" + Hints.Spheric + "\n");
 }
@@ -96,14 +101,15 @@ TEST(QadrixCli, LogWritesTheSeparatorAsUtf8) {
 
 }
 
-// A separator that would break the log line or a number is a usage error,
-// not a silent '.'.
-TEST(QadrixCli, UnfitSeparatorIsAUsageError) {
-  for (const char* Separator : {"::", "5", "\t", "+", "\u2024"}) {
+// A separator that would make the log line unreadable ('5' turns 55.000 into
+// 555000), break the tab-separated texts or read as a sign or an exponent is
+// refused, not replaced.
+TEST(QadrixCli, UnfitDecimalSeparatorIsAUsageError) {
+  for (const char* Separator : {"5", " ", "\t", "\n", "\x01", "-", "+", "E", "::", "", "\xE2\x80\xA4", "\xB7"}) {
     const TToolRun Run = RunTool({"--log", "--decimal-separator", Separator, "JO65FR", "FF44"});
-    EXPECT_EQ(Run.ExitStatus, 2) << Separator;
-    EXPECT_EQ(Run.Out, "") << Separator;
-    EXPECT_EQ(Run.Err.substr(0, 42), "qadrix-cli: option '--decimal-separator': ") << Separator;
+    EXPECT_EQ(Run.ExitStatus, 2) << '"' << Separator << '"';
+    EXPECT_EQ(Run.Out, "") << '"' << Separator << '"';
+    EXPECT_EQ(Run.Err.substr(0, 42), "qadrix-cli: option '--decimal-separator': ") << Run.Err;
     EXPECT_NE(Run.Err.find("give one character of ISO 8859-1"), std::string::npos) << Run.Err;
   }
 }
@@ -133,7 +139,7 @@ TEST(QadrixCli, JsonCarriesTheRecordAtFullPrecision) {
     const std::string Text = Json.at(Name).get<std::string>();
     EXPECT_EQ(std::strtold(Text.c_str(), nullptr), Value) << Name << " " << Text;
   }
-  EXPECT_EQ(Json.at("CommencedKm"), 53);
+  EXPECT_EQ(Json.at("CommencedKm"), 53);  // the sphere's 52.942 km (GeodSolve) commenced
   EXPECT_EQ(Json.size(), 14u);
 }
 
@@ -143,8 +149,8 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   const std::string Input =
       "JO65FR JO55TT\r\n"
       "JO6 JO55TT\n"
-      "JO65 AD64\n"
-      "\n"
+      "JO65 AD64\n"  // exactly antipodal (55.5 N 13 E, 55.5 S 167 W): the 1924 model faults
+      "JO65\n"
       "  JO65 , JO65FR  \n"
       "JO65FR JO65FR";  // no LF at the end
   const TToolRun Run = RunTool({"--log"}, Input);
@@ -157,7 +163,7 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   EXPECT_EQ(Lines[2],
             "error: line 3: the International 1924 distance faulted: floating-point division by zero (the two "
             "points are antipodal or nearly so)");
-  EXPECT_EQ(Lines[3], "error: line 4: the line is empty; expected two locators");
+  EXPECT_EQ(Lines[3], "error: line 4: the line holds 1 word; expected two locators separated by blanks or a comma");
   EXPECT_EQ(Lines[4], CalculationLogLine(RecordOf("JO65", "JO65FR"), '.'));
   EXPECT_EQ(Lines[5], CalculationLogLine(RecordOf("JO65FR", "JO65FR"), '.'));
 
@@ -205,16 +211,6 @@ TEST(QadrixCli, BatchLogMatchesTheRunOnRandomPairs) {
   }
 }
 
-// A line far longer than the tool's read buffer still counts as one line.
-TEST(QadrixCli, BatchReadsLinesLongerThanItsBuffer) {
-  const TToolRun Run = RunTool({"--log"}, std::string(3'000'000, ' ') + "JO65FR JO55TT\nJO65FR FF44\n");
-  ExpectCalculated(Run);
-  const std::vector<std::string> Lines = LinesOf(Run.Out);
-  ASSERT_EQ(Lines.size(), 2u);
-  EXPECT_EQ(Lines[0], CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.'));
-  EXPECT_EQ(Lines[1].substr(0, 18), "JO65FR   FF44     ");
-}
-
 TEST(QadrixCli, InvalidPairFromArgumentsFailsOnStandardError) {
   const TToolRun Invalid = RunTool({"--log", "JO65FR", "jo55tt"});
   EXPECT_EQ(Invalid.ExitStatus, 1);
@@ -258,6 +254,33 @@ TEST(QadrixCli, SubcommandsHaveTheirOwnHelpAndUsageErrors) {
   EXPECT_EQ(Wrong.Err,
             "qadrix-cli: option '--model' takes wgs84, 1924 or sphere\n"
             "Try 'qadrix-cli adif --help' for more information.\n");
+}
+
+// The marker -1 of WGS 84 shows as 0 km in the window; for a person reading
+// the tool it is put in words. CC43 and LP46 are exactly antipodal (-66.5,
+// -131 and 66.5, 49), where Vincenty's iteration does not settle.
+TEST(QadrixCli, SummarySaysWhenWgs84DidNotConverge) {
+  const TCalculation Record = RecordOf("CC43", "LP46");
+  ASSERT_EQ(Record.DistanceWGS84, -1);
+  const TToolRun Pair = RunTool({"CC43", "LP46"});
+  ExpectCalculated(Pair);
+  EXPECT_EQ(LinesOf(Pair.Out).at(0), "WGS 84: no result (the method did not converge for these nearly antipodal points)");
+  const TToolRun Batch = RunTool({}, "CC43 LP46\n");
+  EXPECT_EQ(Batch.Out.substr(0, 96),
+            "CC43 LP46 | WGS 84: no result (the method did not converge for these nearly antipodal points) | ");
+  // The log line keeps the file's form.
+  EXPECT_EQ(RunTool({"--log", "CC43", "LP46"}).Out, CalculationLogLine(Record, '.') + "\n");
+}
+
+TEST(QadrixCli, StandardInputWithALocatorSaysWhatToGive) {
+  for (const std::vector<std::string>& Arguments :
+       {std::vector<std::string>{"-", "JO65"}, std::vector<std::string>{"JO65", "-"}}) {
+    const TToolRun Run = RunTool(Arguments);
+    EXPECT_EQ(Run.ExitStatus, 2);
+    EXPECT_EQ(Run.Err,
+              "qadrix-cli: '-' reads pairs from standard input and takes no locator; give two locators or '-' "
+              "alone\nTry 'qadrix-cli --help' for more information.\n");
+  }
 }
 
 TEST(QadrixCli, HelpAndVersion) {
