@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +183,16 @@ TEST_F(TWindowLayoutTest, WindowIsFixedAtItsClientSizeWithoutMaximise) {
   EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(TWindowLayoutTest, WindowHasItsIconInTheSevenHicolorSizes) {
+  const QIcon Icon = Form->windowIcon();
+  ASSERT_FALSE(Icon.isNull());
+  // The PNG files of src/ui/icons: 16, 24, 32, 48, 64, 128 and 256 pixels.
+  const QList<QSize> Sizes = Icon.availableSizes();
+  for (const int Size : {16, 24, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(Sizes.contains(QSize(Size, Size))) << Size << " pixels";
+  EXPECT_FALSE(Icon.pixmap(QSize(32, 32)).isNull()) << "Qt reads PNG without an image plug-in";
 }
 
 TEST_F(TWindowLayoutTest, FontsAndColoursAreThoseOfTheDesign) {
