@@ -33,6 +33,8 @@ struct TControlDesign {
   const char* Accelerator;
 };
 
+// The window's design, control by control in the order of building: places
+// and sizes in pixels at 96 dpi, captions and hints as the user sees them.
 const TControlDesign Controls[] = {
     {"Label_LocatorA", "QLabel", "Form_Main", {5, 5, 46, 13}, "Locator &A", "WWL 2, 4, 6 or 8 chars", "Alt+A"},
     {"Label_LocatorB", "QLabel", "Form_Main", {105, 5, 46, 13}, "Locator &B", "WWL 2, 4, 6 or 8 chars", "Alt+B"},
@@ -235,7 +237,9 @@ TEST_F(TWindowLayoutTest, EveryCaptionIsWholeAtStart) {
 
 TEST_F(TWindowLayoutTest, EveryCaptionIsWholeWithTheWidestResults) {
   // Nearly antipodal squares give five-digit distances, and an azimuth of
-  // three digits in every label.
+  // three digits in every label: on the sphere 111.2 km times the central
+  // angle is 15978.775 km (python3, spherical law of cosines, centres 55.5 N
+  // 13 E and 33.5 S 151 E), 15979 by the contest rule.
   Calculate(QStringLiteral("JO65"), QStringLiteral("QF56"));
   ASSERT_TRUE(Reports.empty());
   ASSERT_EQ(Form->Label_Spheric_kmContest->text(), QStringLiteral("15979 km (Contest)"));
