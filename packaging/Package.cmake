@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QADRIX_WEB_PAGE})
 # The run-time dependencies come from the binaries, by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's layout is made for the metrics of Liberation Sans (any sans
+# serif font stands in), which no library asks for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 set(CPACK_STRIP_FILES ON)
 # Directories 755 and files 644 whatever the umask of the build (programs 755).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
