@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 work=$(realpath -m "$1")
 
-for tool in cmake ninja dpkg-buildflags dpkg-shlibdeps dpkg-deb help2man lintian appstreamcli man \
+for tool in cmake ninja dpkg-buildflags dpkg-shlibdeps dpkg-deb file help2man lintian appstreamcli man \
             Xvfb xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (see PACKAGE_PACKAGES and TEST_PACKAGES in scripts/packages.sh)"
