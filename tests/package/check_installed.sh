@@ -86,8 +86,9 @@ qadrix_pid=$!
 started_pids+=("$qadrix_pid")
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
   fail "the window did not appear: $(cat "$scratch/qadrix.log")"
-# The window hands its icon to the window system as _NET_WM_ICON.
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
-  fail "the window has no 16x16 icon: $(xprop -id "$window" _NET_WM_ICON | head -n 3)"
+# The window hands its icon to the window system as _NET_WM_ICON, one image
+# per size; xprop draws each below a line "Icon (W x H):".
+icon_sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+grep -q 'Icon (16 x 16)' <<<"$icon_sizes" || fail "the window has no 16x16 icon, only: $icon_sizes"
 [ -f "$scratch/run/Qadrix.txt" ] || fail "the window did not create its log in the working directory"
 echo "PASSED: the programs under $installed"
