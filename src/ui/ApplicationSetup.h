@@ -12,7 +12,7 @@ namespace qadrix {
 void PreferX11UnderWayland();
 
 // The style (Fusion, whose metrics keep every caption whole in its place),
-// the application's names, and the C conventions for the calculation layer's
+// the application's names and icon (which every window shows), and the C conventions for the calculation layer's
 // numbers and the operating system's error texts.
 void ConfigureApplication(QApplication& Application);
 

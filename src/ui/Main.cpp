@@ -122,7 +122,7 @@ void SetFieldText(QLineEdit* Edit, const QString& Text) {
   if (Edit->text() != Text) Edit->setText(Text);
 }
 
-char CurrentDecimalSeparator() {
+char SystemDecimalSeparator() {
   return DecimalSeparatorFor(QLocale::system().decimalPoint().toStdU32String());
 }
 
@@ -131,7 +131,8 @@ char CurrentDecimalSeparator() {
 TForm_Main::TForm_Main(TErrorReport Report)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Report_(Report ? std::move(Report) : TErrorReport([this](const QString& Message) { ShowErrorBox(this, Message); })) {
+      Report_(Report ? std::move(Report) : TErrorReport([this](const QString& Message) { ShowErrorBox(this, Message); })),
+      DecimalSeparator_(SystemDecimalSeparator) {
   setObjectName(QStringLiteral("Form_Main"));
   setWindowTitle(QStringLiteral("Qadrix"));
   setFont(WindowFont());
@@ -145,6 +146,8 @@ TForm_Main::TForm_Main(TErrorReport Report)
 TForm_Main::~TForm_Main() {
   Handle([this] { FormDestroy(); });
 }
+
+void TForm_Main::SetDecimalSeparatorSource(TDecimalSeparatorSource Source) { DecimalSeparator_ = std::move(Source); }
 
 void TForm_Main::BuildControls() {
   Label_LocatorA = NewLabel(this, "Label_LocatorA", 5, 5, QStringLiteral("Locator &A"), LocatorHint);
@@ -239,7 +242,7 @@ void TForm_Main::FormCreate() {
 void TForm_Main::FormDestroy() { SaveSettings(*this); }
 
 void TForm_Main::Button_CalculateClick() {
-  const char Separator = CurrentDecimalSeparator();
+  const char Separator = DecimalSeparator_();
   const std::optional<TCalculation> Calculation =
       RunCalculation(LocatorAText(), LocatorBText(), Separator, *this);
   // The switch counts as it stands when the run has ended.

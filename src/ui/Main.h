@@ -9,6 +9,8 @@
 // that leaves a handler goes to the window's error report.
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 #include "calc/CalculationRun.h"
@@ -32,6 +34,12 @@ class TForm_Main : public QWidget, public TCalculationReceiver, public TSettings
 
   TForm_Main(const TForm_Main&) = delete;
   TForm_Main& operator=(const TForm_Main&) = delete;
+
+  // Gives the decimal separator (an ISO 8859-1 byte) of the full distances
+  // and the log line; asked at every calculation. By default the user's
+  // decimal symbol from QLocale::system(); tests set a fixed one.
+  using TDecimalSeparatorSource = std::function<char()>;
+  void SetDecimalSeparatorSource(TDecimalSeparatorSource Source);
 
   // The controls, in the order in which they are built.
   QLabel* Label_LocatorA;
@@ -106,6 +114,7 @@ class TForm_Main : public QWidget, public TCalculationReceiver, public TSettings
   }
 
   TErrorReport Report_;
+  TDecimalSeparatorSource DecimalSeparator_;
 };
 
 }  // namespace qadrix

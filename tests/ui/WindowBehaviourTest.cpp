@@ -1,6 +1,11 @@
 // The handlers of the window: keyboard, calculation results on the labels,
 // the red label, faults of a model, the switch, the link labels and the
 // message box of an error.
+//
+// JO65FR to JO55TT, the pair most tests calculate, is 53 km on WGS 84:
+// `GeodSolve -i -p 3` on the centres 55.7291666666667 12.4583333333333
+// 55.8125 11.625 gives 53117.464 m, azimuths -79.596 (280) and
+// -80.285 + 180 (99.715, 100).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -153,6 +158,16 @@ TEST_P(TRunTableTest, ResultsStandOnTheLabels) {
     EXPECT_EQ(Label->size(), Label->sizeHint()) << "each label takes the width of its new caption";
 }
 
+// WGS 84: the rows of tests/geo/Wgs84GeodesicTest.cpp, which GeodSolve -i
+// (GeographicLib) confirms on the centres; JO65 to JO65FR, for instance,
+// 55.5 13 55.7291666666667 12.4583333333333 gives 42613.700 m, azimuths
+// -52.998 (307) and -53.445 + 180 (126.555, 127). International 1924:
+// `GeodSolve -i -e 6378388 1/297` on the same centres, 42615.650 m and
+// 73769.504 m; the great ellipse lies within metres of that geodesic.
+// Sphere: 111.2 km times the central angle in degrees (acos of the spherical
+// law of cosines, by hand in python3): 42.504 and 73.672 km, the contest
+// rule giving 43 and 74. Identical centres: zero on WGS 84 and 1924, the
+// sphere's marker -1, shown as 0 with a contest distance of -1 + 1 = 0.
 INSTANTIATE_TEST_SUITE_P(
     Runs, TRunTableTest,
     testing::Values(TRunCase{"JO65FR", "JO55TT",
@@ -173,15 +188,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TWindowBehaviourTest, HintsCarryTheFullDistances) {
   Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
-  // 53.117 km on WGS 84, 52.94 km on the sphere: all shown as 53 km.
+  // 53.117 km on WGS 84 (GeodSolve -i: 53117.464 m), 53.120 km on the 1924
+  // ellipsoid, 52.942 km on the sphere (tests/geo): all shown as 53 km.
   for (const QString& Hint : DistanceHints()) {
     EXPECT_NEAR(Hint.toDouble(), 53.0, 0.5) << Hint.toStdString();
     EXPECT_GE(Hint.size(), 12) << "up to 15 significant digits: " << Hint.toStdString();
   }
+  // Identical centres: zero on both ellipsoids, the sphere's marker -1.
   Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO65FR"));
   EXPECT_EQ(DistanceHints(), (std::vector<QString>{"0", "0", "-1"}));
   EXPECT_EQ(Form->Label_Spheric_DegAB->toolTip(), QStringLiteral("Direction from pos A to B"))
       << "only the distance labels take the full values";
+}
+
+TEST_F(TWindowBehaviourTest, InjectedCommaSeparatorShowsInTheHintsAndTheLogLine) {
+  Form->SetDecimalSeparatorSource([] { return ','; });
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  // The 4th, 6th and 11th texts of
+  // `qadrix-cli --texts --decimal-separator , JO65FR JO55TT`.
+  EXPECT_EQ(DistanceHints(), (std::vector<QString>{"53,1174640864849", "53,1204498708175", "52,942348638456"}));
+  EXPECT_EQ(Form->Label_WGS84_km->text(), QStringLiteral("53 km")) << "whole numbers have no separator";
+  // `qadrix-cli --log --decimal-separator , JO65FR JO55TT`, whose LF the
+  // file has as CR LF.
+  EXPECT_EQ(FileText("Qadrix.txt").substr(LogHeaderBytes),
+            "JO65FR   JO55TT    55,7291666667   12,4583333333  55,8125000000   11,6250000000       53   280   100"
+            "          53          53           53   280   100 \r\n");
+
+  // The separator is asked again at each calculation.
+  Form->SetDecimalSeparatorSource([] { return '.'; });
+  Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
+  EXPECT_EQ(Form->Label_WGS84_km->toolTip(), QStringLiteral("53.1174640864849"));
+  EXPECT_TRUE(Reports.empty());
 }
 
 TEST_F(TWindowBehaviourTest, InvalidLocatorKeepsTheResultsAndShowsTheRedLabel) {
@@ -209,7 +246,9 @@ TEST_F(TWindowBehaviourTest, FaultInTheSecondModelLeavesNewWgs84AndOldLaterTexts
   const QString Ie1924Hint = Form->Label_IE1924_km->toolTip();
   const QString SphericHint = Form->Label_Spheric_km->toolTip();
 
-  // Antipodal centres: WGS 84 gives the marker -1, International 1924 faults.
+  // Antipodal centres (JO65 is 55.5 N 13 E, AD64 55.5 S 167 W): WGS 84's
+  // iteration gives the marker -1 and International 1924 faults, as
+  // `qadrix-cli JO65 AD64` reports.
   Calculate(QStringLiteral("JO65"), QStringLiteral("AD64"));
   ASSERT_EQ(Reports.size(), 1u);
   EXPECT_TRUE(Reports[0].contains(QStringLiteral("International 1924"))) << Reports[0].toStdString();

@@ -1,6 +1,11 @@
 // The window with its two files in a real working directory: the first
 // start, the settings round trip, a damaged settings file, and failures of
 // the log and of the working directory.
+//
+// JO65FR to JO55TT, the pair most tests calculate, is 53 km on WGS 84:
+// `GeodSolve -i -p 3` on the centres 55.7291666666667 12.4583333333333
+// 55.8125 11.625 gives 53117.464 m, azimuths -79.596 (280) and
+// -80.285 + 180 (99.715, 100).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +33,7 @@ TEST_F(TWindowFilesTest, FirstStartWritesTheLogHeaderAndSettingsOnlyAtTheEnd) {
   const int Top = Form->pos().y();
   const int Left = Form->pos().x();
   DestroyWindow();
+  // Five lines with CR LF: locator A, locator B, top, left, the switch.
   const std::string Settings = FileText("Qadrix.ini");
   EXPECT_EQ(Settings, "JO65FR\r\nJO55TT\r\n" + std::to_string(Top) + "\r\n" + std::to_string(Left) + "\r\n1\r\n");
   EXPECT_TRUE(Reports.empty());
@@ -77,6 +83,8 @@ TEST_F(TWindowFilesTest, LogDeletedWhileRunningIsReportedPerSavedCalculation) {
   Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
   Calculate(QStringLiteral("JO65"), QStringLiteral("JO65FR"));
   EXPECT_EQ(Reports.size(), 2u);
+  // The sphere's 42.504 km, commenced: the JO65 row of the run table in
+  // WindowBehaviourTest.cpp.
   EXPECT_EQ(Form->Label_Spheric_kmContest->text(), QStringLiteral("43 km (Contest)")) << "the results stay shown";
   EXPECT_FALSE(std::filesystem::exists("Qadrix.txt")) << "the log is not created again";
 }

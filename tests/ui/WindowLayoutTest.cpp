@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,8 @@ struct TControlDesign {
   const char* Accelerator;
 };
 
+// The window's design, control by control in the order of building: places
+// and sizes in pixels at 96 dpi, captions and hints as the user sees them.
 const TControlDesign Controls[] = {
     {"Label_LocatorA", "QLabel", "Form_Main", {5, 5, 46, 13}, "Locator &A", "WWL 2, 4, 6 or 8 chars", "Alt+A"},
     {"Label_LocatorB", "QLabel", "Form_Main", {105, 5, 46, 13}, "Locator &B", "WWL 2, 4, 6 or 8 chars", "Alt+B"},
@@ -184,6 +187,16 @@ TEST_F(TWindowLayoutTest, WindowIsFixedAtItsClientSizeWithoutMaximise) {
   EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
 }
 
+TEST_F(TWindowLayoutTest, WindowHasItsIconInTheSevenHicolorSizes) {
+  const QIcon Icon = Form->windowIcon();
+  ASSERT_FALSE(Icon.isNull());
+  // The PNG files of src/ui/icons: 16, 24, 32, 48, 64, 128 and 256 pixels.
+  const QList<QSize> Sizes = Icon.availableSizes();
+  for (const int Size : {16, 24, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(Sizes.contains(QSize(Size, Size))) << Size << " pixels";
+  EXPECT_FALSE(Icon.pixmap(QSize(32, 32)).isNull()) << "Qt reads PNG without an image plug-in";
+}
+
 TEST_F(TWindowLayoutTest, FontsAndColoursAreThoseOfTheDesign) {
   EXPECT_EQ(Form->font().pixelSize(), 11);
   EXPECT_EQ(QFontInfo(Form->font()).family(), QStringLiteral("Liberation Sans"))
@@ -224,7 +237,9 @@ TEST_F(TWindowLayoutTest, EveryCaptionIsWholeAtStart) {
 
 TEST_F(TWindowLayoutTest, EveryCaptionIsWholeWithTheWidestResults) {
   // Nearly antipodal squares give five-digit distances, and an azimuth of
-  // three digits in every label.
+  // three digits in every label: on the sphere 111.2 km times the central
+  // angle is 15978.775 km (python3, spherical law of cosines, centres 55.5 N
+  // 13 E and 33.5 S 151 E), 15979 by the contest rule.
   Calculate(QStringLiteral("JO65"), QStringLiteral("QF56"));
   ASSERT_TRUE(Reports.empty());
   ASSERT_EQ(Form->Label_Spheric_kmContest->text(), QStringLiteral("15979 km (Contest)"));

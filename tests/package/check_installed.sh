@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Checks what the package qadrix installs under ROOT: its files, the manual
+# page of qadrix-cli, qadrix-cli on one pair, and the window, run on Xvfb
+# until it shows with its icon.
+#
+# Usage: check_installed.sh ROOT
+#   ROOT  / after apt install, or the directory that dpkg -x filled
+# Needs man, Xvfb, xdotool and xprop (the callers check).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+installed=$(realpath "$1")
+
+scratch=$(mktemp -d)
+started_pids=()
+stop_started_processes() {  # every process this script started, by its id, the youngest first
+  local index
+  for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
+    kill "${started_pids[index]}" 2>/dev/null || true
+    wait "${started_pids[index]}" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap stop_started_processes EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# Polls COMMAND every 50 ms for up to 20 s until it succeeds.
+wait_for() {
+  local attempt
+  for attempt in $(seq 400); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+echo "== Installed files"
+for file in usr/bin/qadrix usr/bin/qadrix-cli \
+            usr/share/applications/io.github.zelvar.Qadrix.desktop \
+            usr/share/metainfo/io.github.zelvar.Qadrix.metainfo.xml \
+            usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/qadrix.png \
+            usr/share/icons/hicolor/scalable/apps/qadrix.svg \
+            usr/share/man/man1/qadrix.1.gz usr/share/man/man1/qadrix-cli.1.gz \
+            usr/share/doc/qadrix/copyright usr/share/doc/qadrix/changelog.gz; do
+  [ -f "$installed/$file" ] || fail "the package lacks /$file"
+done
+
+echo "== Manual pages"
+"$here/check_manual_page.sh" "$installed/usr/share/man/man1/qadrix-cli.1.gz" "$installed/usr/bin/qadrix-cli"
+warnings=$(LC_ALL=C MANWIDTH=80 man --warnings --local-file "$installed/usr/share/man/man1/qadrix.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "groff warns about qadrix(1): $warnings"
+
+echo "== qadrix-cli"
+# The README's example, printed by qadrix-cli built from commit de218a1.
+# Checked against GeographicLib: for the two centres (55.7291666666667 N
+# 12.4583333333333 E, 55.8125 N 11.625 E) `GeodSolve -i -E -p 9` gives
+# 53117.464148449 m and the azimuths -79.596 (280.404) and -80.285 + 180
+# (99.715), so 53 km, 280° and 100°; the Vincenty distance agrees to 0.1 mm.
+# The sphere's 52.942348638456 km is the worked value of
+# tests/geo/SphericModelTest.cpp (52.94234864) to more digits.
+expected='WGS 84: 53 km, 280°, 100° (53.1174640864849 km)
+International 1924: 53 km (53.1204498708175 km)
+Spheric: 53 km, 53 km (Contest), 280°, 100° (52.942348638456 km)'
+actual=$("$installed/usr/bin/qadrix-cli" JO65FR JO55TT) || fail "qadrix-cli JO65FR JO55TT ended with an error"
+[ "$actual" = "$expected" ] || fail "qadrix-cli JO65FR JO55TT printed:
+$actual"
+
+echo "== qadrix on Xvfb"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+started_pids+=($!)
+wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+mkdir "$scratch/run"
+(cd "$scratch/run" && exec "$installed/usr/bin/qadrix") >"$scratch/qadrix.log" 2>&1 &
+qadrix_pid=$!
+started_pids+=("$qadrix_pid")
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
+  fail "the window did not appear: $(cat "$scratch/qadrix.log")"
+# The window hands its icon to the window system as _NET_WM_ICON, one image
+# per size; xprop draws each below a line "Icon (W x H):".
+icon_sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+grep -q 'Icon (16 x 16)' <<<"$icon_sizes" || fail "the window has no 16x16 icon, only: $icon_sizes"
+[ -f "$scratch/run/Qadrix.txt" ] || fail "the window did not create its log in the working directory"
+echo "PASSED: the programs under $installed"

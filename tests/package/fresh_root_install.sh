@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The package on a freshly installed Debian 12: builds it with
+# scripts/package.sh, purges every package that the build installed, installs
+# the package with apt (which must bring its run-time dependencies back),
+# checks the installed programs (check_installed.sh), and removes it with apt.
+#
+# Run as root in a brand-new root from the committed state of the project,
+# for instance with the workspace's tool:
+#   ../shared/tools/fresh-root-run . -- tests/package/fresh_root_install.sh
+# It changes the system it runs on: never run it on a machine of your own.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export DEBIAN_FRONTEND=noninteractive
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+
+installed_packages >/tmp/packages-at-start
+"$root/scripts/package.sh"
+package=$(ls "$root"/build-package/qadrix_*_amd64.deb)
+
+echo "== Purging what the build installed"
+installed_packages >/tmp/packages-after-build
+comm -13 /tmp/packages-at-start /tmp/packages-after-build >/tmp/packages-of-build
+echo "$(wc -l </tmp/packages-of-build) packages"
+xargs apt-get purge -y -qq </tmp/packages-of-build >/dev/null
+apt-get autoremove --purge -y -qq >/dev/null
+installed_packages | cmp -s - /tmp/packages-at-start || fail "the purge did not restore the first package set"
+
+echo "== apt install $package"
+apt-get install -y -qq --no-install-recommends "$package" >/dev/null
+installed_packages >/tmp/packages-with-qadrix
+comm -13 /tmp/packages-at-start /tmp/packages-with-qadrix >/tmp/packages-of-qadrix
+echo "apt installed $(wc -l </tmp/packages-of-qadrix) packages: $(tr '\n' ' ' </tmp/packages-of-qadrix)"
+for needed in qadrix libqt6widgets6 libqt6gui6 libqt6core6; do
+  grep -qx "$needed" /tmp/packages-of-qadrix || fail "apt did not install $needed"
+done
+command -v qadrix >/dev/null && command -v qadrix-cli >/dev/null || fail "qadrix and qadrix-cli are not on the PATH"
+qadrix-cli JO65FR JO55TT
+
+echo "== The tools of the check: man, Xvfb, xdotool, xprop"
+apt-get install -y -qq --no-install-recommends man-db xvfb xdotool x11-utils >/dev/null
+"$root/tests/package/check_installed.sh" /
+man qadrix-cli | cat
+
+echo "== apt remove qadrix"
+apt-get remove -y -qq qadrix >/dev/null
+for program in /usr/bin/qadrix /usr/bin/qadrix-cli; do
+  [ ! -e "$program" ] || fail "$program is still there"
+done
+dpkg-query -W -f='${db:Status-Abbrev}' qadrix 2>/dev/null | grep -q '^ii' && fail "qadrix is still installed"
+echo "PASSED: apt installed $package with its dependencies, and removed it"
