@@ -7,11 +7,10 @@
 #   PROGRAM  the qadrix-cli whose --help the page must cover
 # Exit code 77 (skipped) when man is missing.
 #
-# The page is made by help2man from PROGRAM --help (packaging/CMakeLists.txt),
-# so an option added to --help reaches the page by itself. When this check
-# fails, it names what the page lacks; text that --help does not show (such
-# as the options of subcommands, which have a --help of their own) goes into
-# packaging/man/qadrix-cli.h2m.
+# The page is made by help2man from PROGRAM --help and each command's --help
+# (packaging/CMakeLists.txt), so an option added to a --help reaches the page
+# by itself. When this check fails, it names what the page lacks; text that
+# no --help shows goes into packaging/man/qadrix-cli.h2m.
 set -euo pipefail
 
 page=$1
@@ -43,18 +42,18 @@ check_help() {  # ARGUMENTS that show a help text
 }
 check_help --help
 
-# Subcommands, if --help lists any under a heading "Subcommands:", have
-# options of their own; the page must show those as well.
-while read -r subcommand; do
-  check_help "$subcommand" --help
-done < <("$program" --help | awk 'tolower($0) ~ /^subcommands:/ { listed = 1; next }
+# The commands that --help lists under its heading "Commands" have options
+# of their own; the page must show those as well.
+while read -r command; do
+  check_help "$command" --help
+done < <("$program" --help | awk 'tolower($0) ~ /^(sub)?commands/ { listed = 1; next }
                                   listed && /^[[:space:]]+[a-z]/ { print $1; next }
-                                  listed { listed = 0 }')
+                                  listed && /^[^[:space:]]/ { listed = 0 }')
 
 if [ ${#missing[@]} -gt 0 ]; then
   printf 'FAILED: the manual page %s lacks these options of qadrix-cli:\n' "$page" >&2
   printf '  %s\n' "${missing[@]}" >&2
-  echo "Options of the top-level --help come in by help2man; others go into packaging/man/qadrix-cli.h2m." >&2
+  echo "Options of every --help come in by help2man and packaging/man/command-sections.sh; others go into packaging/man/qadrix-cli.h2m." >&2
   exit 1
 fi
 

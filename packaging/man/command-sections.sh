@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Writes a help2man include file with one section for each command of
+# qadrix-cli (edi, adif) that holds the command's own --help, so that the
+# manual page shows every option of every command.
+# Usage: command-sections.sh PROGRAM OUTPUT
+set -euo pipefail
+program=$1
+output=$2
+
+# The commands that the main --help lists under its heading "Commands".
+commands=$("$program" --help | awk 'tolower($0) ~ /^(sub)?commands/ { listed = 1; next }
+                                    listed && /^[[:space:]]+[a-z]/ { print $1; next }
+                                    listed && /^[^[:space:]]/ { listed = 0 }')
+{
+  for command in $commands; do
+    upper=$(tr '[:lower:]' '[:upper:]' <<<"$command")
+    echo "[COMMAND $upper]"
+    echo ".nf"
+    # roff: a backslash is written \e, and a line may not begin with . or '.
+    "$program" "$command" --help | sed -e 's/\\/\\e/g' -e "s/^\([.']\)/\\\\\&\1/"
+    echo ".fi"
+    echo
+  done
+} >"$output.part"
+mv "$output.part" "$output"
