@@ -30,13 +30,12 @@ constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 }  // namespace
 
 Extended ArcCosGuarded(Extended X) {
-  // Outside [-1, 1] the square root below would be an invalid operation:
-  // the angle is then 0. At exactly +1 and -1 it would divide by zero: the
-  // limits 0 and pi are returned instead, so that a cosine that rounded to
-  // +-1 never ends a calculation.
+  // At +1 and beyond, the angle is 0; at -1 and beyond, pi. A cosine that
+  // rounding pushed past either end thus keeps its direction (due south
+  // stays south), and neither the division by zero at exactly +-1 nor the
+  // square root of a negative number beyond ever ends a calculation.
   const Extended Residue = 1 - X * X;
-  if (Residue < 0) return 0;
-  if (Residue == 0) return X > 0 ? 0 : Pi;
+  if (Residue <= 0) return X > 0 ? 0 : Pi;
   const Extended Q = X / Sqrt(Residue);
   return HalfPi - ArcTan2(Q, 1);
 }

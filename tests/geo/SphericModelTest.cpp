@@ -128,9 +128,9 @@ TEST(ArcCosGuarded, GivesTheArcCosineOrTheGuardValue) {
       {0.5L, 1.047197551L, 1e-9L},
       {-0.5L, 2.094395102L, 1e-9L},
       {1.5L, 0, 0},
-      {-1.5L, 0, 0},
+      {-1.5L, Pi, 0},
       {std::nextafter(1.0L, 2.0L), 0, 0},
-      {std::nextafter(-1.0L, -2.0L), 0, 0},
+      {std::nextafter(-1.0L, -2.0L), Pi, 0},  // rounded past -1: still pi, not 0
       {1, 0, 0},   // the limit, not a division by zero
       {-1, Pi, 0},
   };
