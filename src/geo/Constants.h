@@ -49,6 +49,21 @@ inline constexpr Extended Ie1924AxisRatioSquared =
     static_cast<Extended>(6356912LL * 6356912LL) / static_cast<Extended>(6378388LL * 6378388LL);
 // e^2 = 1 - k, exact since k lies between 1/2 and 1.
 inline constexpr Extended Ie1924EccentricitySquared = 1 - Ie1924AxisRatioSquared;
+// Half the meridian, pole to pole, of the ellipsoid's defining values
+// a = 6378388 m and f = 1/297, in km: the length of the shortest path between
+// exactly antipodal points. 2 a E(e), with E the complete elliptic integral
+// of the second kind and e^2 = f (2 - f), evaluated to 30 digits (mpmath):
+// 20004.5765979788927 km; `echo "90 0 -90 0" | GeodSolve -i -e 6378388 1/297 -p 9`
+// gives 20004576.597978890 m.
+inline constexpr Extended Ie1924HalfMeridianKm = 20004.5765979788927L;
+// Where 1 + cos(sigma) of the central angle sigma is at most this, the
+// plane of the great ellipse through the points is lost in the rounding:
+// the series' rounding error grows as 3.3e-15 m / (1 + cos sigma) (measured
+// against the same series in 113-bit arithmetic), some 3 cm at this bound,
+// and beyond it the divisor of the first arc angle is rounding noise. The
+// points then lie within sqrt(2 x 2^-43) = 4.8e-7 radian, 3 m on the ground,
+// of antipodal.
+inline constexpr Extended Ie1924UndeterminedPlaneResidue = 0x1p-43L;
 
 // --- Spheric model -------------------------------------------------------
 inline constexpr Extended SphericKmPerDegree = 111.2L;  // 111.199999999999999997

@@ -46,6 +46,13 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   const Extended PsiB = ArcTan(Tan(LatB) * Ie1924AxisRatioSquared);
   // The product of the two latitude cosines is formed first.
   const Extended X = Cos(LonB - LonA) * (Cos(PsiA) * Cos(PsiB)) + Sin(PsiA) * Sin(PsiB);
+  // Antipodal to within the rounding: every plane through the two points
+  // holds a great ellipse, and the shortest runs through the poles. 1 + X is
+  // exact here (X lies within a factor 2 of -1).
+  if (1 + X <= Ie1924UndeterminedPlaneResidue) {
+    Distance = Ie1924HalfMeridianKm;
+    return;
+  }
   const Extended Sigma = ArcTan2(Sqrt(1 - X * X), X);  // arccos X, unguarded
 
   Extended Psi1 = PsiA;

@@ -8,3 +8,10 @@ add_executable(qadrix_geo_accuracy_tests Wgs84AccuracyTest.cpp)
 target_include_directories(qadrix_geo_accuracy_tests PRIVATE ${GeographicLib_INCLUDE_DIRS})
 target_link_libraries(qadrix_geo_accuracy_tests PRIVATE qadrix_geo ${GeographicLib_LIBRARIES} GTest::gtest_main)
 gtest_discover_tests(qadrix_geo_accuracy_tests)
+
+# The International 1924 great ellipse against GeographicLib's geodesic on
+# the same ellipsoid.
+add_executable(qadrix_geo_ie1924_accuracy_tests Ie1924AccuracyTest.cpp)
+target_include_directories(qadrix_geo_ie1924_accuracy_tests PRIVATE ${GeographicLib_INCLUDE_DIRS})
+target_link_libraries(qadrix_geo_ie1924_accuracy_tests PRIVATE qadrix_geo ${GeographicLib_LIBRARIES} GTest::gtest_main)
+gtest_discover_tests(qadrix_geo_ie1924_accuracy_tests)

@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "GeoTestSupport.h"
@@ -60,7 +59,7 @@ struct TPairCase {
   TPoint A;
   TPoint B;
   TOutcome Wgs84;
-  std::optional<TOutcome> Ie1924;
+  TOutcome Ie1924;
   TOutcome Spheric;
 };
 
@@ -100,12 +99,9 @@ TEST_P(EarthModels, GiveTheOneOutcomeOfTheirRow) {
   test::TModelResult Wgs84;
   GeodesicWGS84(A.Lat, A.Lon, B.Lat, B.Lon, Wgs84.Distance, Wgs84.AzimuthAB, Wgs84.AzimuthBA);
   ExpectOutcome("WGS 84", Wgs84, Case.Wgs84);
-  if (Case.Ie1924) {
-    test::TModelResult Ie1924;
-    Ie1924.AzimuthAB = Ie1924.AzimuthBA = 0;  // the model gives no azimuths
-    GreatEllipseIE1924(A.Lat, A.Lon, B.Lat, B.Lon, Ie1924.Distance);
-    ExpectOutcome("International 1924", Ie1924, *Case.Ie1924);
-  }
+  test::TModelResult Ie1924;  // the model gives no azimuths: they stay 0
+  GreatEllipseIE1924(A.Lat, A.Lon, B.Lat, B.Lon, Ie1924.Distance);
+  ExpectOutcome("International 1924", Ie1924, Case.Ie1924);
   test::TModelResult Spheric;
   GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon, Spheric.Distance, Spheric.AzimuthAB, Spheric.AzimuthBA);
   ExpectOutcome("Spheric", Spheric, Case.Spheric);
@@ -119,6 +115,9 @@ constexpr double Mm = 1e-6;        // km
 constexpr double SeriesKm = 0.05;  // km: first-order error of the 1924 series along a meridian
 constexpr double SphereKm = 1e-9;  // km: a few units in the last place of the 80-bit result
 constexpr double SphereDeg = 1e-5;
+// Next to -1 the cosine sum resolves the central angle to about 2e-10 radian.
+constexpr double AntipodeSphereKm = 1e-5;
+constexpr double HalfMeridianKm = 20004.576597978890;
 
 const TPairCase Cases[] = {
     // JN45 (45.5, 9) to JN40 (40.5, 9): 5 degrees of one meridian, 556 km on the sphere.
@@ -135,11 +134,19 @@ const TPairCase Cases[] = {
     // Exact antipodes: every direction is a shortest path; half a great
     // circle of 180 degrees is 20016 km on the sphere. Vincenty's iteration
     // does not settle.
-    {"ExactAntipodesJO65AD64", Centre("JO65"), Centre("AD64"), Marker(), std::nullopt,
-     Value(180 * 111.2, SphereKm, AnyDirection, AnyDirection, 0)},
+    // does not settle. On the 1924 ellipsoid the shortest great ellipse runs
+    // through the poles: half the meridian, GeodSolve -i -e 6378388 1/297 -p 9
+    // on "90 0 -90 0" (and on every pair below) gives 20004576.597978890 m.
+    {"ExactAntipodesJO65AD64", Centre("JO65"), Centre("AD64"), Marker(), Distance(HalfMeridianKm, Mm),
+     Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
     // AA07 (-82.5, -179) and JR02 (82.5, 1): the sphere's cosine sum rounds below -1.
-    {"ExactAntipodesAA07JR02", Centre("AA07"), Centre("JR02"), Marker(), std::nullopt,
-     Value(180 * 111.2, SphereKm, AnyDirection, AnyDirection, 0)},
+    {"ExactAntipodesAA07JR02", Centre("AA07"), Centre("JR02"), Marker(), Distance(HalfMeridianKm, Mm),
+     Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
+    // The two pairs that gave 19785 km and 19656 km, shorter than any path.
+    {"ExactAntipodesBG01AHKL08AQ", Centre("BG01AH"), Centre("KL08AQ"), Marker(), Distance(HalfMeridianKm, Mm),
+     Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
+    {"ExactAntipodesOP56FT54FC53FE55", Centre("OP56FT54"), Centre("FC53FE55"), Marker(),
+     Distance(HalfMeridianKm, Mm), Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EarthModels, testing::ValuesIn(Cases),

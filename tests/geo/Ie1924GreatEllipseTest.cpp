@@ -52,31 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Ie1924Distances,
 
 TEST(Ie1924GreatEllipse, IdenticalPointsGiveZero) { EXPECT_EQ(Distance("JO65FR", "JO65FR"), 0); }
 
-// Near the antipode the formula meets a zero divisor or the square root of a
-// negative number, or gives a value near half the meridian, depending on the
-// last bits of the trigonometric values. It never returns NaN or infinity.
-TEST(Ie1924GreatEllipse, AntipodalPointsGiveAHalfTurnOrAFaultThatSaysSo) {
-  for (const auto& [A, B] : {std::pair{"JO65", "AD64"}, {"AD64", "JO65"}, {"AA", "JR"}, {"JO65MM", "AD64LM"}}) {
-    try {
-      const Extended Km = Distance(A, B);
-      EXPECT_TRUE(std::isfinite(Km)) << A << " " << B;
-      EXPECT_NEAR(Km, 20000, 50) << A << " " << B;
-    } catch (const TArithmeticFault& Fault) {
-      EXPECT_EQ(Fault.Model(), "International 1924 distance");
-      EXPECT_NE(std::string(Fault.what()).find("antipodal"), std::string::npos) << Fault.what();
-    }
-  }
-}
-
-TEST(Ie1924GreatEllipse, ExactAntipodesFaultWithAMessageNamingModelAndFault) {
-  // With the platform's functions JO65 and AD64 meet a zero divisor.
+// Two points on the equator leave the plane of the ellipse to a quotient 0/0.
+TEST(Ie1924GreatEllipse, AFaultNamesModelAndFault) {
+  Extended Km = 0;
   try {
-    Distance("JO65", "AD64");
-    GTEST_SKIP() << "these trigonometric functions give a distance here";
+    GreatEllipseIE1924(0, 0, 0, 10, Km);
+    FAIL() << "no fault, " << Km << " km";
   } catch (const TArithmeticFault& Fault) {
-    EXPECT_STREQ(Fault.what(),
-                 "International 1924 distance: floating-point division by zero "
-                 "(the two points are antipodal or nearly so)");
+    EXPECT_STREQ(Fault.what(), "International 1924 distance: floating-point invalid operation");
   }
 }
 
