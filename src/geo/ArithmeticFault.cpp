@@ -12,6 +12,6 @@ std::string FaultMessage(const std::string& Model, const std::string& Fault, con
 }  // namespace
 
 TArithmeticFault::TArithmeticFault(const std::string& Model, const std::string& Fault, const std::string& Cause)
-    : std::runtime_error(FaultMessage(Model, Fault, Cause)), Model_(Model), Fault_(Fault) {}
+    : std::runtime_error(FaultMessage(Model, Fault, Cause)), Model_(Model), Fault_(Fault), Cause_(Cause) {}
 
 }  // namespace qadrix

@@ -19,10 +19,12 @@ class TArithmeticFault : public std::runtime_error {
 
   const std::string& Model() const { return Model_; }
   const std::string& Fault() const { return Fault_; }
+  const std::string& Cause() const { return Cause_; }
 
  private:
   std::string Model_;
   std::string Fault_;
+  std::string Cause_;
 };
 
 }  // namespace qadrix
