@@ -144,8 +144,8 @@ TEST(QadrixCli, JsonCarriesTheRecordAtFullPrecision) {
   EXPECT_EQ(Json.size(), 14u);
 }
 
-// A batch: one output line per input line; an invalid line or a faulting
-// pair gives a line that says why, and the others are calculated.
+// A batch: one output line per input line; an invalid line gives a line that
+// says why, and the others are calculated (exact antipodes included).
 TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   const std::string Input =
       "JO65FR JO55TT\r\n"
@@ -161,9 +161,7 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   ASSERT_EQ(Lines.size(), 6u);
   EXPECT_EQ(Lines[0], CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.'));
   EXPECT_EQ(Lines[1], "error: line 2: locator A \"JO6\" is invalid: it has 3 characters, not 2, 4, 6 or 8");
-  EXPECT_EQ(Lines[2],
-            "error: line 3: the International 1924 distance faulted: floating-point division by zero (the two "
-            "points are antipodal or nearly so)");
+  EXPECT_EQ(Lines[2], CalculationLogLine(RecordOf("JO65", "AD64"), '.'));
   EXPECT_EQ(Lines[3], "error: line 4: the line is empty; expected two locators");
   EXPECT_EQ(Lines[4], CalculationLogLine(RecordOf("JO65", "JO65FR"), '.'));
   EXPECT_EQ(Lines[5], CalculationLogLine(RecordOf("JO65FR", "JO65FR"), '.'));
@@ -173,8 +171,7 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   const std::vector<std::string> Objects = LinesOf(Json.Out);
   ASSERT_EQ(Objects.size(), 6u);
   EXPECT_EQ(nlohmann::json::parse(Objects[1]).at("Line"), 2);
-  EXPECT_EQ(nlohmann::json::parse(Objects[2]).at("Error").get<std::string>().substr(0, 35),
-            "the International 1924 distance fau");
+  EXPECT_EQ(nlohmann::json::parse(Objects[2]).at("LocatorB"), "AD64");
   EXPECT_EQ(nlohmann::json::parse(Objects[4]).at("LocatorA"), "JO65");
 }
 
@@ -234,10 +231,18 @@ TEST(QadrixCli, InvalidPairFromArgumentsFailsOnStandardError) {
             "qadrix-cli: locator B \"jo55tt\" is invalid: character 1 is 'j', not a capital letter from A to R "
             "(locators are written in capitals)\n");
 
-  const TToolRun Faulted = RunTool({"JO65", "AD64"});
-  EXPECT_EQ(Faulted.ExitStatus, 1);
-  EXPECT_EQ(Faulted.Out, "");
-  EXPECT_NE(Faulted.Err.find("International 1924 distance faulted"), std::string::npos) << Faulted.Err;
+}
+
+// Exact antipodes: half the meridian of the 1924 ellipsoid (GeodSolve -i
+// -e 6378388 1/297 gives 20004576.598 m), half a great circle on the sphere
+// (180 x 111.2 km), and the marker of WGS 84.
+TEST(QadrixCli, ExactAntipodesAreCalculated) {
+  const TToolRun Antipodes = RunTool({"BG01AH", "KL08AQ"});
+  EXPECT_EQ(Antipodes.ExitStatus, 0);
+  EXPECT_EQ(Antipodes.Err, "");
+  EXPECT_NE(Antipodes.Out.find("International 1924: 20005 km (20004.5765979789 km)\nSpheric: 20016 km, 20016 km"),
+            std::string::npos)
+      << Antipodes.Out;
 }
 
 TEST(QadrixCli, UsageErrorsExitWithTwo) {
