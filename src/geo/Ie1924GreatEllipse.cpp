@@ -25,9 +25,6 @@ Extended ArcFromNode(Extended Theta, Extended K) {
   return (Periodic + Secular) * Ie1924EquatorialRadiusKm;
 }
 
-// The cosine of the central angle within this distance of -1 marks points
-// that are antipodal or nearly so (about 0.1 degree from the antipode).
-constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   Distance = ArcFromNode(Theta2, K) - ArcFromNode(Theta1, K);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
-  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance);
+  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance);
 }
 
 }  // namespace qadrix

@@ -83,8 +83,8 @@ void LocatorToLatLon(std::string_view Text, Extended& Lat, Extended& Lon) {
   const std::int32_t E8 = DigitValue(Text[7]);
   // Offsets of the centre of the extended square within the subsquare: formed
   // in extended precision, then rounded once to double.
-  const double OffLon = static_cast<Extended>(E7) / 120 + HalfExtSquareLon;
-  const double OffLat = static_cast<Extended>(E8) / 240 + HalfExtSquareLat;
+  const double OffLon = Narrowed(static_cast<Extended>(E7) / 120 + HalfExtSquareLon);
+  const double OffLat = Narrowed(static_cast<Extended>(E8) / 240 + HalfExtSquareLat);
   Lat = SubsquareLat + OffLat;
   Lon = SubsquareLon + OffLon;
 }

@@ -10,9 +10,6 @@ namespace {
 using namespace constants;
 using namespace xmath;
 
-// The cosine sum of two points within this distance of -1 marks them as
-// antipodal or nearly so, for the message of a fault.
-constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 
 // Inlined into GeodesicSpheric, so that the compiler evaluates each sine and
 // cosine of the same angle once (the functions are pure: -fno-math-errno).
@@ -66,13 +63,13 @@ void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB,
   S = Sin(LatA) * S;
   const Extended X = S + C;
 
-  const double Sigma = ArcCosGuarded(X);
+  const double Sigma = Narrowed(ArcCosGuarded(X));  // held in double precision
   Distance = SphericKmPerDegree * Sigma * RadToDeg;
   AzimuthAB = Azimuth(LatA, LonA, LatB, LonB, Sigma);
   AzimuthBA = Azimuth(LatB, LonB, LatA, LonA, Sigma);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
-  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance, AzimuthAB,
+  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance, AzimuthAB,
                        AzimuthBA);
 }
 
