@@ -28,9 +28,10 @@ namespace {
 
 constexpr double AnyDirection = std::numeric_limits<double>::quiet_NaN();
 
-// What one model must give for a pair: a value, or the marker -1.
+// What one model must give for a pair: a value, the marker -1, or a fault.
 struct TOutcome {
   bool Marker = false;
+  const char* Fault = nullptr;  // the fault's name, e.g. "floating-point invalid operation"
   double Km = 0;
   double WithinKm = 0;
   double DegAB = AnyDirection;  // AnyDirection: every azimuth from 0 to 360 is right
@@ -39,15 +40,18 @@ struct TOutcome {
 };
 
 TOutcome Value(double Km, double WithinKm, double DegAB, double DegBA, double WithinDeg) {
-  return {false, Km, WithinKm, DegAB, DegBA, WithinDeg};
+  return {false, nullptr, Km, WithinKm, DegAB, DegBA, WithinDeg};
 }
-TOutcome Distance(double Km, double WithinKm) { return {false, Km, WithinKm}; }
+TOutcome Distance(double Km, double WithinKm) { return {false, nullptr, Km, WithinKm}; }
 TOutcome Marker() { return {true}; }
+TOutcome Fault(const char* Name) { return {false, Name}; }
 
 struct TPoint {
   Extended Lat = 0;
   Extended Lon = 0;
 };
+
+TPoint At(Extended Lat, Extended Lon) { return {Lat, Lon}; }
 
 TPoint Centre(const char* Locator) {
   const test::TCentre Centre = test::CentreOf(Locator);
@@ -89,6 +93,21 @@ void ExpectOutcome(const char* Model, const test::TModelResult& Result, const TO
   ExpectAzimuth(Result.AzimuthBA, Expected.DegBA, Expected.WithinDeg, (Where + " BA").c_str());
 }
 
+// Runs one model and checks its outcome, a fault included.
+template <typename TRun>
+void ExpectModel(const char* Model, TRun Run, const TOutcome& Expected) {
+  test::TModelResult Result;
+  try {
+    Run(Result);
+  } catch (const TArithmeticFault& Fault) {
+    EXPECT_TRUE(Expected.Fault != nullptr) << Model << " faulted: " << Fault.what();
+    if (Expected.Fault != nullptr) EXPECT_EQ(Fault.Fault(), Expected.Fault) << Model;
+    return;
+  }
+  EXPECT_TRUE(Expected.Fault == nullptr) << Model << " did not fault";
+  if (Expected.Fault == nullptr) ExpectOutcome(Model, Result, Expected);
+}
+
 void PrintTo(const TPairCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class EarthModels : public testing::TestWithParam<TPairCase> {};
@@ -96,15 +115,16 @@ class EarthModels : public testing::TestWithParam<TPairCase> {};
 TEST_P(EarthModels, GiveTheOneOutcomeOfTheirRow) {
   const TPairCase& Case = GetParam();
   const TPoint A = Case.A, B = Case.B;
-  test::TModelResult Wgs84;
-  GeodesicWGS84(A.Lat, A.Lon, B.Lat, B.Lon, Wgs84.Distance, Wgs84.AzimuthAB, Wgs84.AzimuthBA);
-  ExpectOutcome("WGS 84", Wgs84, Case.Wgs84);
-  test::TModelResult Ie1924;  // the model gives no azimuths: they stay 0
-  GreatEllipseIE1924(A.Lat, A.Lon, B.Lat, B.Lon, Ie1924.Distance);
-  ExpectOutcome("International 1924", Ie1924, Case.Ie1924);
-  test::TModelResult Spheric;
-  GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon, Spheric.Distance, Spheric.AzimuthAB, Spheric.AzimuthBA);
-  ExpectOutcome("Spheric", Spheric, Case.Spheric);
+  ExpectModel("WGS 84", [&](test::TModelResult& R) {
+    GeodesicWGS84(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance, R.AzimuthAB, R.AzimuthBA);
+  }, Case.Wgs84);
+  // The 1924 model gives no azimuths: they stay 0.
+  ExpectModel("International 1924", [&](test::TModelResult& R) {
+    GreatEllipseIE1924(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance);
+  }, Case.Ie1924);
+  ExpectModel("Spheric", [&](test::TModelResult& R) {
+    GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance, R.AzimuthAB, R.AzimuthBA);
+  }, Case.Spheric);
 }
 
 // Tolerances: Vincenty's method is good to 0.5 mm, and gives exactly 0 and
@@ -119,7 +139,36 @@ constexpr double SphereDeg = 1e-5;
 constexpr double AntipodeSphereKm = 1e-5;
 constexpr double HalfMeridianKm = 20004.576597978890;
 
+constexpr const char* Invalid = "floating-point invalid operation";
+constexpr const char* DivisionByZero = "floating-point division by zero";
+
 const TPairCase Cases[] = {
+    // The same locator twice: the window shows 0 km on every model; the
+    // sphere says so by its marker (hand calculation, nothing to compute).
+    {"IdenticalPoints", Centre("JO65FR"), Centre("JO65FR"), Value(0, 0, 0, 0, 0), Distance(0, 0), Marker()},
+    // Exact poles, which no locator centre reaches. At exactly 90 degrees
+    // the radian value rounds past pi/2, so the tangent of the ellipsoid
+    // models is a huge number of the wrong sign: WGS 84 takes the pole for
+    // the other one (its values are GeodSolve's from the other pole, e.g.
+    // `echo "-90 0 45 20" | GeodSolve -i -p 9`), and the 1924 series meets
+    // 0/0 or a zero divisor. The sphere gives the distance by hand,
+    // 111.2 km per degree, and the azimuth of its pole rule: 180 from the
+    // north pole, 0 from the south pole.
+    {"NorthPoleTo45N20E", At(90, 0), At(45, 20), Value(14986.910107290467, Mm, 20, 180, 1e-9),
+     Fault(DivisionByZero), Value(45 * 111.2, SphereKm, 180, 0, SphereDeg)},
+    {"SouthPoleTo45N20E", At(-90, 0), At(45, 20), Value(5017.021351334979, Mm, 160, 0, 1e-9),
+     Distance(5017.251161907305, SeriesKm), Value(135 * 111.2, SphereKm, 0, 180, SphereDeg)},
+    // Pole to pole: WGS 84 nudges point A by 1e-5 degree, 1.1 m (GeodSolve on
+    // "89.99999 0 -90 0"); the 1924 cosine is -1 exactly: half the meridian.
+    {"PoleToPole", At(90, 0), At(-90, 0), Value(20003.930341685653, Mm, 0, 180, 1e-9),
+     Distance(HalfMeridianKm, Mm), Value(180 * 111.2, SphereKm, 180, 0, SphereDeg)},
+    // One pole, two longitudes: the nudge moves A 1.1 m; the sphere sees one
+    // point. From the south pole the nudged A lies at -89.99999 and B is
+    // taken for the north pole: GeodSolve on "-89.99999 0 90 40".
+    {"BothAtTheNorthPole", At(90, 0), At(90, 40), Value(0.00111693979559248, Mm, 180, 320, 1e-9),
+     Fault(Invalid), Value(0, 0, 180, 180, 0)},
+    {"BothAtTheSouthPole", At(-90, 0), At(-90, 40), Value(20003.930341685653, Mm, 0, 220, 1e-9), Fault(Invalid),
+     Value(0, 0, 0, 0, 0)},
     // JN45 (45.5, 9) to JN40 (40.5, 9): 5 degrees of one meridian, 556 km on the sphere.
     {"DueSouthOnOneMeridian", Centre("JN45"), Centre("JN40"), Value(555.463958199336, Mm, 180, 0, 0),
      Distance(555.480996149850, SeriesKm), Value(556, SphereKm, 180, 0, SphereDeg)},

@@ -39,6 +39,10 @@ TEST_P(Ie1924Distances, MatchInWholeKilometresAndAreSymmetric) {
   EXPECT_EQ(Distance(Case.B, Case.A), Forward);
 }
 
+// Reference: the same series evaluated on the exact centres with 30 digits
+// (Python's mpmath): 53.1204499, 6116.6554617, 15971.0737697, 10988.5238618,
+// 111.4343117 and 1112.4241910 km. Away from the antipode GeodSolve -i
+// -e 6378388 1/297 agrees with each to within the series' error.
 INSTANTIATE_TEST_SUITE_P(Pairs, Ie1924Distances,
                          testing::Values(TDistanceCase{"JO65FR", "JO55TT", 53.120, 0.0005},
                                          TDistanceCase{"JO65", "FN31", 6116.66, 0.005},
@@ -50,8 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Ie1924Distances,
                            return std::string(Info.param.A) + "_" + Info.param.B;
                          });
 
-TEST(Ie1924GreatEllipse, IdenticalPointsGiveZero) { EXPECT_EQ(Distance("JO65FR", "JO65FR"), 0); }
-
 // Two points on the equator leave the plane of the ellipse to a quotient 0/0.
 TEST(Ie1924GreatEllipse, AFaultNamesModelAndFault) {
   Extended Km = 0;
@@ -60,19 +62,6 @@ TEST(Ie1924GreatEllipse, AFaultNamesModelAndFault) {
     FAIL() << "no fault, " << Km << " km";
   } catch (const TArithmeticFault& Fault) {
     EXPECT_STREQ(Fault.what(), "International 1924 distance: floating-point invalid operation");
-  }
-}
-
-TEST(Ie1924GreatEllipse, ExactPolesGiveFiniteValuesOrAFault) {
-  const Extended Cases[][4] = {{90, 0, 45, 20}, {-90, 0, 45, 20}, {90, 0, -90, 0}, {90, 0, 90, 40}};
-  for (const auto& Case : Cases) {
-    Extended Km = 0;
-    try {
-      GreatEllipseIE1924(Case[0], Case[1], Case[2], Case[3], Km);
-    } catch (const TArithmeticFault&) {
-      continue;
-    }
-    EXPECT_TRUE(std::isfinite(Km)) << Case[0] << " " << Case[2];
   }
 }
 

@@ -23,6 +23,10 @@ struct TWorkedCentre {
 
 class WorkedCentres : public testing::TestWithParam<TWorkedCentre> {};
 
+// Reference, by hand: south-west corner plus half the last step, with the
+// half steps of the subsquare rounded to double (1/48 and 1/24) and the 80-bit
+// sums rounded to nearest; printed to 21 digits with printf("%.21Lg").
+
 TEST_P(WorkedCentres, KindAndCentreToTheBit) {
   const TWorkedCentre& Case = GetParam();
   Extended Lat = -999, Lon = -999;
@@ -46,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TWorkedCentre{"RR99XX99", 4, "89.9979166666666666671", "179.995833333333333334"}),
     [](const testing::TestParamInfo<TWorkedCentre>& Info) { return std::string(Info.param.Text); });
 
+// By hand: the 80-bit values next to the exact fractions (std::nextafter).
 TEST(Locator, ExactFractionsWouldGiveOtherLastBits) {
   // The double-precision half steps leave JO65FR one unit in the last place
   // below 55 + 35/48, and JO55TT three units below 11.625.
@@ -65,6 +70,7 @@ TEST(Locator, LowerCaseIsRejectedButConvertsLikeCapitals) {
   }
 }
 
+// By hand: Z is letter 25, 10 x 25 - 90 + 5 = 165 and 20 x 25 - 180 + 10 = 330.
 TEST(Locator, RejectedTextsOfALocatorLengthStillGiveNumbers) {
   const test::TCentre Zz = test::CentreOf("ZZ");
   EXPECT_EQ(Zz.Lat, 165);
