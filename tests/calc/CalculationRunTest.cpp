@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "geo/ArithmeticFault.h"
 #include "calc/DisplayTexts.h"
 #include "geo/Locator.h"
 
@@ -113,10 +112,13 @@ TEST(RunCalculationTest, HintsUseTheGivenSeparator) {
   EXPECT_EQ(Receiver.Spheric.DistanceHint, FullValueText(Record->DistanceSpheric, ','));
 }
 
-TEST(RunCalculationTest, FaultInTheInternational1924StepKeepsTheWgs84Notification) {
+// Exact antipodes, which once ended the run with a fault in the 1924 step,
+// now run through all three models.
+TEST(RunCalculationTest, ExactAntipodesRunThroughAllThreeModels) {
   TRecordingReceiver Receiver;
-  EXPECT_THROW(RunCalculation("JO65", "AD64", '.', Receiver), TArithmeticFault);
-  EXPECT_EQ(Receiver.Notes, (std::vector<std::string>{"trimmed [JO65] [AD64]", "valid", "wgs84"}));
+  EXPECT_TRUE(RunCalculation("JO65", "AD64", '.', Receiver).has_value());
+  EXPECT_EQ(Receiver.Notes,
+            (std::vector<std::string>{"trimmed [JO65] [AD64]", "valid", "wgs84", "ie1924", "spheric"}));
 }
 
 TEST(TrimLocatorTextTest, RemovesEveryCodeFrom0To32AtBothEnds) {
