@@ -22,7 +22,7 @@
 #include "calc/CalculationLog.h"
 #include "calc/NumberFormat.h"
 #include "cli/PairCalculation.h"
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 
 extern char** environ;
 

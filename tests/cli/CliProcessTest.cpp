@@ -8,7 +8,7 @@
 
 #include "calc/CalculationLog.h"
 #include "calc/CalculationRun.h"
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "ToolProcess.h"
 
 namespace qadrix::cli {

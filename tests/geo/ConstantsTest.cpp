@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geo/Constants.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {

@@ -17,7 +17,7 @@
 #include <limits>
 #include <string>
 
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 #include "geo/ArithmeticFault.h"
 #include "geo/Ie1924GreatEllipse.h"
 #include "geo/SphericModel.h"
@@ -101,7 +101,9 @@ void ExpectModel(const char* Model, TRun Run, const TOutcome& Expected) {
     Run(Result);
   } catch (const TArithmeticFault& Fault) {
     EXPECT_TRUE(Expected.Fault != nullptr) << Model << " faulted: " << Fault.what();
-    if (Expected.Fault != nullptr) EXPECT_EQ(Fault.Fault(), Expected.Fault) << Model;
+    if (Expected.Fault != nullptr) {
+      EXPECT_EQ(Fault.Fault(), Expected.Fault) << Model;
+    }
     return;
   }
   EXPECT_TRUE(Expected.Fault == nullptr) << Model << " did not fault";

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "geo/Ie1924GreatEllipse.h"
 
 namespace qadrix {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geo/ArithmeticFault.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {

@@ -7,7 +7,7 @@
 
 #include "geo/ArithmeticFault.h"
 #include "geo/Constants.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {
