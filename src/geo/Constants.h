@@ -66,13 +66,14 @@ inline constexpr Extended Ie1924EccentricitySquared = 1 - Ie1924AxisRatioSquared
 // gives 20004576.597978890 m.
 inline constexpr Extended Ie1924HalfMeridianKm = 20004.5765979788927L;
 // Where 1 + cos(sigma) of the central angle sigma is at most this, the
-// plane of the great ellipse through the points is lost in the rounding:
-// the series' rounding error grows as 3.3e-15 m / (1 + cos sigma) (measured
-// against the same series in 113-bit arithmetic), some 3 cm at this bound,
-// and beyond it the divisor of the first arc angle is rounding noise. The
-// points then lie within sqrt(2 x 2^-43) = 4.8e-7 radian, 3 m on the ground,
-// of antipodal.
-inline constexpr Extended Ie1924UndeterminedPlaneResidue = 0x1p-43L;
+// plane of the great ellipse through the points is lost in the rounding.
+// The series' rounding error grows as 3.3e-15 m / (1 + cos sigma) (measured
+// against the same series in 113-bit arithmetic): 0.9 m at this bound, and
+// kilometres below 1e-16, where the divisor of the first arc angle is
+// rounding noise. The points then lie within sqrt(2 x 2^-48) = 8.4e-8
+// radian, 0.54 m on the ground, of antipodal, so half the meridian is within
+// 0.54 m of their geodesic: both sides of the bound stay within 1 m.
+inline constexpr Extended Ie1924UndeterminedPlaneResidue = 0x1p-48L;
 
 // --- Spheric model -------------------------------------------------------
 // Kilometres per degree of central angle: the figure of the VHF contest rules

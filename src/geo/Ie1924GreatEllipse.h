@@ -8,7 +8,7 @@
 //
 // Inputs are latitudes and longitudes in degrees; Distance is in km.
 // Identical points give 0. Points antipodal to within the rounding (within
-// 3 m on the ground) give half the meridian, 20004.577 km, the shortest of
+// 0.54 m on the ground) give half the meridian, 20004.577 km, the shortest of
 // the great ellipses through them and the geodesic distance. Elsewhere the
 // series holds; an arithmetic fault (a zero divisor, such as for two points
 // on the equator) raises TArithmeticFault, saying when the points are nearly

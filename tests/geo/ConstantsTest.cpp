@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         TConstantCase{"111.2", SphericKmPerDegree, "111.199999999999999997"},
         TConstantCase{"pole cosine", SphericPoleCosine, "5.00000000000000000009e-11"},
         TConstantCase{"half meridian", Ie1924HalfMeridianKm, "20004.5765979788927"},
-        TConstantCase{"undetermined plane", Ie1924UndeterminedPlaneResidue, "1.136868377216160297393798828125e-13"}),
+        TConstantCase{"undetermined plane", Ie1924UndeterminedPlaneResidue, "3.5527136788005009293556213378906250e-15"}),
     [](const testing::TestParamInfo<TConstantCase>& Info) {
       std::string Name;
       for (const char* C = Info.param.Name; *C != 0; ++C)
