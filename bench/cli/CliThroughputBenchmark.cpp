@@ -28,7 +28,7 @@
 #include "calc/CalculationLog.h"
 #include "calc/NumberFormat.h"
 #include "calc/CalculationRun.h"
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 
 extern char** environ;
 

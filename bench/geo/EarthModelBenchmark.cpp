@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geo/Ie1924GreatEllipse.h"
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "geo/SphericModel.h"
 #include "geo/Wgs84Geodesic.h"
 

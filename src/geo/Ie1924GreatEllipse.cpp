@@ -25,9 +25,6 @@ Extended ArcFromNode(Extended Theta, Extended K) {
   return (Periodic + Secular) * Ie1924EquatorialRadiusKm;
 }
 
-// The cosine of the central angle within this distance of -1 marks points
-// that are antipodal or nearly so (about 0.1 degree from the antipode).
-constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 
 }  // namespace
 
@@ -46,6 +43,13 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   const Extended PsiB = ArcTan(Tan(LatB) * Ie1924AxisRatioSquared);
   // The product of the two latitude cosines is formed first.
   const Extended X = Cos(LonB - LonA) * (Cos(PsiA) * Cos(PsiB)) + Sin(PsiA) * Sin(PsiB);
+  // Antipodal to within the rounding: every plane through the two points
+  // holds a great ellipse, and the shortest runs through the poles. 1 + X is
+  // exact here (X lies within a factor 2 of -1).
+  if (1 + X <= Ie1924UndeterminedPlaneResidue) {
+    Distance = Ie1924HalfMeridianKm;
+    return;
+  }
   const Extended Sigma = ArcTan2(Sqrt(1 - X * X), X);  // arccos X, unguarded
 
   Extended Psi1 = PsiA;
@@ -59,7 +63,7 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   Distance = ArcFromNode(Theta2, K) - ArcFromNode(Theta1, K);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
-  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance);
+  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance);
 }
 
 }  // namespace qadrix

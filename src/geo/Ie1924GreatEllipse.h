@@ -7,9 +7,12 @@
 // the length of arc. No iteration; everything in 80-bit extended precision.
 //
 // Inputs are latitudes and longitudes in degrees; Distance is in km.
-// Identical points give 0. Exactly or nearly antipodal points may fault (a
-// zero divisor or the square root of a negative cosine residue): that raises
-// TArithmeticFault saying so. A fault never returns NaN or infinity.
+// Identical points give 0. Points antipodal to within the rounding (within
+// 0.54 m on the ground) give half the meridian, 20004.577 km, the shortest of
+// the great ellipses through them and the geodesic distance. Elsewhere the
+// series holds; an arithmetic fault (a zero divisor, such as for two points
+// on the equator) raises TArithmeticFault, saying when the points are nearly
+// antipodal. A fault never returns NaN or infinity.
 //
 // Example: from the centre of JO65FR to that of JO55TT, 53.120 km.
 #pragma once

@@ -7,16 +7,15 @@
 namespace qadrix {
 namespace {
 
-struct PositionRange {
-  unsigned char First;
-  unsigned char Last;
-};
+bool HasLocatorLength(std::size_t Length) { return Length != 0 && Length <= LocatorMaxLength && Length % 2 == 0; }
 
-// Characters accepted at positions 1 to 8.
-constexpr PositionRange AcceptedAt[8] = {
-    {'A', 'R'}, {'A', 'R'}, {'0', '9'}, {'0', '9'},
-    {'A', 'X'}, {'A', 'X'}, {'0', '9'}, {'0', '9'},
-};
+// Index of the first position whose character the table rejects, or the
+// length when there is none.
+std::size_t FirstRejected(std::string_view Text) {
+  for (std::size_t Position = 0; Position < Text.size(); ++Position)
+    if (!LocatorCharacters[Position].Holds(static_cast<unsigned char>(Text[Position]))) return Position;
+  return Text.size();
+}
 
 // Value of a letter position: the code upper-cased (a..z only), less 'A'.
 std::int32_t LetterValue(char Character) {
@@ -33,18 +32,21 @@ std::int32_t DigitValue(char Character) {
 
 int LocatorKind(std::string_view Text) {
   const std::size_t Length = Text.size();
-  if (Length == 0 || Length > 8 || Length % 2 != 0) return 0;
-  for (std::size_t Position = 0; Position < Length; ++Position) {
-    const unsigned char Code = static_cast<unsigned char>(Text[Position]);
-    if (Code < AcceptedAt[Position].First || Code > AcceptedAt[Position].Last) return 0;
-  }
+  if (!HasLocatorLength(Length) || FirstRejected(Text) != Length) return 0;
   return static_cast<int>(Length / 2);
+}
+
+TLocatorFault LocatorFault(std::string_view Text) {
+  if (!HasLocatorLength(Text.size())) return {TLocatorFault::TKind::Length};
+  const std::size_t Rejected = FirstRejected(Text);
+  if (Rejected == Text.size()) return {};
+  return {TLocatorFault::TKind::Character, Rejected + 1, LocatorCharacters[Rejected]};
 }
 
 void LocatorToLatLon(std::string_view Text, Extended& Lat, Extended& Lon) {
   using namespace constants;
   const std::size_t Length = Text.size();
-  if (Length == 0 || Length > 8 || Length % 2 != 0) {
+  if (!HasLocatorLength(Length)) {
     Lat = 0;
     Lon = 0;
     return;
@@ -81,8 +83,8 @@ void LocatorToLatLon(std::string_view Text, Extended& Lat, Extended& Lon) {
   const std::int32_t E8 = DigitValue(Text[7]);
   // Offsets of the centre of the extended square within the subsquare: formed
   // in extended precision, then rounded once to double.
-  const double OffLon = static_cast<Extended>(E7) / 120 + HalfExtSquareLon;
-  const double OffLat = static_cast<Extended>(E8) / 240 + HalfExtSquareLat;
+  const double OffLon = Narrowed(static_cast<Extended>(E7) / 120 + HalfExtSquareLon);
+  const double OffLat = Narrowed(static_cast<Extended>(E8) / 240 + HalfExtSquareLat);
   Lat = SubsquareLat + OffLat;
   Lon = SubsquareLon + OffLon;
 }

@@ -12,15 +12,53 @@
 // Example: JO65FR is the subsquare whose centre lies at 55.7292 N, 12.4583 E.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "geo/Extended.h"
 
 namespace qadrix {
 
+// The characters accepted at one position of a locator: the codes First to
+// Last (8-bit, unsigned).
+struct TCharacterRange {
+  unsigned char First;
+  unsigned char Last;
+
+  constexpr bool Holds(unsigned char Code) const { return Code >= First && Code <= Last; }
+  constexpr int Count() const { return Last - First + 1; }
+};
+
+inline constexpr std::size_t LocatorMaxLength = 8;
+
+// The one table of the grid: the characters accepted at positions 1 to 8.
+inline constexpr TCharacterRange LocatorCharacters[LocatorMaxLength] = {
+    {'A', 'R'}, {'A', 'R'},  // field
+    {'0', '9'}, {'0', '9'},  // square
+    {'A', 'X'}, {'A', 'X'},  // subsquare
+    {'0', '9'}, {'0', '9'},  // extended square
+};
+
 // 0 when Text is not a valid locator, else 1, 2, 3 or 4 for a locator of
 // 2, 4, 6 or 8 characters. Case-sensitive (capitals only); does not trim.
 int LocatorKind(std::string_view Text);
+
+// Why LocatorKind rejects a text: the first fault found, the length before
+// the characters.
+struct TLocatorFault {
+  enum class TKind {
+    None,       // a valid locator
+    Length,     // not 2, 4, 6 or 8 characters (the empty text included)
+    Character,  // the character at Position is not in Expected
+  };
+  TKind Kind = TKind::None;
+  std::size_t Position = 0;  // 1 to 8, for Character
+  TCharacterRange Expected{0, 0};
+};
+
+// Example: "JO6A" gives Character at position 4, expecting '0' to '9'; "JO6"
+// gives Length. None exactly when LocatorKind(Text) is not 0.
+TLocatorFault LocatorFault(std::string_view Text);
 
 // Lat and Lon (degrees, north and east positive) of the centre of the area
 // that Text names. Checks only the length: for a length other than 2, 4, 6

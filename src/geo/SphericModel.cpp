@@ -10,9 +10,6 @@ namespace {
 using namespace constants;
 using namespace xmath;
 
-// The cosine sum of two points within this distance of -1 marks them as
-// antipodal or nearly so, for the message of a fault.
-constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 
 // Inlined into GeodesicSpheric, so that the compiler evaluates each sine and
 // cosine of the same angle once (the functions are pure: -fno-math-errno).
@@ -30,13 +27,12 @@ constexpr Extended NearlyAntipodalCosine = -1 + 1e-6L;
 }  // namespace
 
 Extended ArcCosGuarded(Extended X) {
-  // Outside [-1, 1] the square root below would be an invalid operation:
-  // the angle is then 0. At exactly +1 and -1 it would divide by zero: the
-  // limits 0 and pi are returned instead, so that a cosine that rounded to
-  // +-1 never ends a calculation.
+  // At +1 and beyond, the angle is 0; at -1 and beyond, pi. A cosine that
+  // rounding pushed past either end thus keeps its direction (due south
+  // stays south), and neither the division by zero at exactly +-1 nor the
+  // square root of a negative number beyond ever ends a calculation.
   const Extended Residue = 1 - X * X;
-  if (Residue < 0) return 0;
-  if (Residue == 0) return X > 0 ? 0 : Pi;
+  if (Residue <= 0) return X > 0 ? 0 : Pi;
   const Extended Q = X / Sqrt(Residue);
   return HalfPi - ArcTan2(Q, 1);
 }
@@ -67,13 +63,13 @@ void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB,
   S = Sin(LatA) * S;
   const Extended X = S + C;
 
-  const double Sigma = ArcCosGuarded(X);
+  const double Sigma = Narrowed(ArcCosGuarded(X));  // held in double precision
   Distance = SphericKmPerDegree * Sigma * RadToDeg;
   AzimuthAB = Azimuth(LatA, LonA, LatB, LonB, Sigma);
   AzimuthBA = Azimuth(LatB, LonB, LatA, LonA, Sigma);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
-  Watch.RaiseIfFaulted(NearlyAntipodal ? "the two points are antipodal or nearly so" : "", Distance, AzimuthAB,
+  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance, AzimuthAB,
                        AzimuthBA);
 }
 

@@ -11,9 +11,12 @@
 // - identical points give the marker -1 in all three outputs;
 // - a start point at a pole gives the azimuth 180 from the north pole, 0 from
 //   the south pole;
-// - antipodal points give whatever the rounding of the cosine sum leads to,
-//   or TArithmeticFault (a zero divisor in the azimuth) saying they are
-//   antipodal. No NaN or infinity comes back.
+// - due north and due south stay so when rounding pushes the cosine of an
+//   azimuth past +1 or -1: the angle is then 0 or pi;
+// - antipodal points give half the circumference, 20016 km (180 degrees of
+//   111.2 km), and azimuths that follow from the rounding: every direction
+//   leads to the antipode. No NaN or infinity comes back; an arithmetic fault
+//   raises TArithmeticFault.
 //
 // Example: from the centre of JO65FR to that of JO55TT, 52.94234864 km,
 // 280.4248466 deg and 99.73584733 deg.
@@ -24,7 +27,7 @@
 namespace qadrix {
 
 // Arccosine (radians) of X for -1 < X < 1; 0 for +1 and for any X above it,
-// pi for -1, and 0 for any X below -1. Leaves no floating-point flag behind.
+// pi for -1 and for any X below it. Leaves no floating-point flag behind.
 Extended ArcCosGuarded(Extended X);
 
 // Azimuth (degrees) at the start point of the great circle towards the target.

@@ -17,8 +17,8 @@
 //
 // Precision: every working value is a double; every operation, the
 // functions included, runs in 80-bit extended on widened operands, and a
-// result is rounded to double only where it is stored. Hence the casts to
-// Extended on the first operand of each product: without them the compiler
+// result is rounded to double only where it is stored (Narrowed). Hence
+// Widened on the first operand of each product: without it the compiler
 // would multiply in double. Operations of one precedence go left to right.
 #include "geo/Wgs84Geodesic.h"
 
@@ -34,8 +34,6 @@ namespace {
 
 using namespace constants;
 using namespace xmath;
-
-Extended W(double Value) { return Value; }  // widens a working value exactly
 
 }  // namespace
 
@@ -65,53 +63,53 @@ void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, E
   const double R = Wgs84AxisRatio;
   const Extended F = Wgs84Flattening;
   std::int32_t i = 1;
-  double TU1 = Tan(LatA) * R;
-  double TU2 = Tan(LatB) * R;
-  const double CU1 = 1 / Sqrt(W(TU1) * TU1 + 1);
-  const double SU1 = W(CU1) * TU1;
-  const double CU2 = 1 / Sqrt(W(TU2) * TU2 + 1);
-  const double S = W(CU1) * CU2;
-  const double BAZ = W(S) * TU2;
-  const double FAZ = W(BAZ) * TU1;
-  double X = LonB - LonA;
-  double D = W(X) + 1;
+  double TU1 = Narrowed(Tan(LatA) * R);
+  double TU2 = Narrowed(Tan(LatB) * R);
+  const double CU1 = Narrowed(1 / Sqrt(Widened(TU1) * TU1 + 1));
+  const double SU1 = Narrowed(Widened(CU1) * TU1);
+  const double CU2 = Narrowed(1 / Sqrt(Widened(TU2) * TU2 + 1));
+  const double S = Narrowed(Widened(CU1) * CU2);
+  const double BAZ = Narrowed(Widened(S) * TU2);
+  const double FAZ = Narrowed(Widened(BAZ) * TU1);
+  double X = Narrowed(LonB - LonA);
+  double D = Narrowed(Widened(X) + 1);
 
   double SX = 0, CX = 0, SY = 0, CY = 0, Y = 0, SA = 0, C2A = 0, CZ = 0, E = 0, C = 0;
-  while (std::fabs(W(D) - X) > VincentyTolerance && i < VincentyPassLimit) {
+  while (std::fabs(Widened(D) - X) > VincentyTolerance && i < VincentyPassLimit) {
     ++i;
-    SX = Sin(X);
-    CX = Cos(X);
-    TU1 = W(CU2) * SX;
-    TU2 = W(BAZ) - W(SU1) * CU2 * CX;
-    SY = Sqrt(W(TU1) * TU1 + W(TU2) * TU2);
-    CY = W(S) * CX + FAZ;
-    Y = ArcTan2(SY, CY);
-    SA = W(S) * SX / SY;
-    C2A = 1 - W(SA) * SA;
-    CZ = W(FAZ) + FAZ;
-    if (C2A > 0) CZ = W(CY) - CZ / W(C2A);
-    E = W(CZ) * CZ * 2 - 1;
-    C = ((-3 * W(C2A) + 4) * F + 4) * C2A * F / 16;
+    SX = Narrowed(Sin(X));
+    CX = Narrowed(Cos(X));
+    TU1 = Narrowed(Widened(CU2) * SX);
+    TU2 = Narrowed(Widened(BAZ) - Widened(SU1) * CU2 * CX);
+    SY = Narrowed(Sqrt(Widened(TU1) * TU1 + Widened(TU2) * TU2));
+    CY = Narrowed(Widened(S) * CX + FAZ);
+    Y = Narrowed(ArcTan2(SY, CY));
+    SA = Narrowed(Widened(S) * SX / SY);
+    C2A = Narrowed(1 - Widened(SA) * SA);
+    CZ = Narrowed(Widened(FAZ) + FAZ);
+    if (C2A > 0) CZ = Narrowed(Widened(CY) - CZ / Widened(C2A));
+    E = Narrowed(Widened(CZ) * CZ * 2 - 1);
+    C = Narrowed(((-3 * Widened(C2A) + 4) * F + 4) * C2A * F / 16);
     D = X;
-    X = ((W(E) * CY * C + CZ) * SY * C + Y) * SA;
-    X = (1 - W(C)) * X * F + LonB - LonA;
+    X = Narrowed(((Widened(E) * CY * C + CZ) * SY * C + Y) * SA);
+    X = Narrowed((1 - Widened(C)) * X * F + LonB - LonA);
   }
 
   AzimuthAB = Mod2Pi(ArcTan2(TU1, TU2)) * 180 / Pi;
   // The two arguments stay in extended precision.
-  AzimuthBA = Mod2Pi(ArcTan2(W(CU1) * SX, W(BAZ) * CX - W(SU1) * CU2) + Pi) * 180 / Pi;
+  AzimuthBA = Mod2Pi(ArcTan2(Widened(CU1) * SX, Widened(BAZ) * CX - Widened(SU1) * CU2) + Pi) * 180 / Pi;
 
-  X = Sqrt((1 / (W(R) * R) - 1) * C2A + 1);
-  X = W(X) + 1;
-  X = (W(X) - 2) / X;
-  C = 1 - W(X);
-  C = (W(X) * X / 4 + 1) / C;
-  D = (0.375L * X * X - 1) * X;
-  X = W(E) * CY;
+  X = Narrowed(Sqrt((1 / (Widened(R) * R) - 1) * C2A + 1));
+  X = Narrowed(Widened(X) + 1);
+  X = Narrowed((Widened(X) - 2) / X);
+  C = Narrowed(1 - Widened(X));
+  C = Narrowed((Widened(X) * X / 4 + 1) / C);
+  D = Narrowed((0.375L * X * X - 1) * X);
+  X = Narrowed(Widened(E) * CY);
   // The brackets SY*SY*4 - 3 and 1 - E - E are formed first, then multiplied;
   // the whole formula stays in extended precision.
-  const Extended SinTerm = W(SY) * SY * 4 - 3;
-  const Extended CosTerm = 1 - W(E) - E;
+  const Extended SinTerm = Widened(SY) * SY * 4 - 3;
+  const Extended CosTerm = 1 - Widened(E) - E;
   Distance = ((((SinTerm * CosTerm * CZ * D / 6 - X) * D / 4 + CZ) * SY * D + Y) * C * Wgs84SemiMajorAxisKm * R);
 
   Watch.RaiseIfFaulted("", Distance, AzimuthAB, AzimuthBA);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "geo/ArithmeticFault.h"
 #include "calc/DisplayTexts.h"
 #include "geo/Locator.h"
 
@@ -132,11 +131,13 @@ TEST(RunCalculationTest, HintsUseTheGivenSeparator) {
 }
 
 // JO65 (55.5 N, 13 E) and AD64 (55.5 S, 167 W) are exactly antipodal (by
-// hand), where the great ellipse is undetermined and its series divides by zero.
-TEST(RunCalculationTest, FaultInTheInternational1924StepKeepsTheWgs84Notification) {
+// hand). Such a pair once ended the run with a fault in the 1924 step; it
+// now runs through all three models.
+TEST(RunCalculationTest, ExactAntipodesRunThroughAllThreeModels) {
   TRecordingReceiver Receiver;
-  EXPECT_THROW(RunCalculation("JO65", "AD64", '.', Receiver), TArithmeticFault);
-  EXPECT_EQ(Receiver.Notes, (std::vector<std::string>{"trimmed [JO65] [AD64]", "valid", "wgs84"}));
+  EXPECT_TRUE(RunCalculation("JO65", "AD64", '.', Receiver).has_value());
+  EXPECT_EQ(Receiver.Notes,
+            (std::vector<std::string>{"trimmed [JO65] [AD64]", "valid", "wgs84", "ie1924", "spheric"}));
 }
 
 TEST(TrimLocatorTextTest, RemovesEveryCodeFrom0To32AtBothEnds) {
@@ -257,18 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TInvalidLocators{"Both", "", "JO 55", false, false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-// JO65 to AD64 faults in the International 1924 step (the window's run above
-// raises the fault there); the pair hands it back with its model and cause
-// and keeps no texts of the models before it.
-TEST(CalculatePairTest, CatchesTheFaultOfAModel) {
+// JO65 to AD64, exactly antipodal (by hand), once faulted in the 1924 step;
+// the pair form now gives its record and texts, and no fault.
+TEST(CalculatePairTest, ExactAntipodesGiveARecordAndNoFault) {
   const TPairOutcome Outcome = CalculatePair("JO65", "AD64", TTextNeed::WithDisplayTexts, '.');
-  EXPECT_FALSE(Outcome.Record);
-  EXPECT_FALSE(Outcome.Texts);
-  EXPECT_TRUE(Outcome.LocatorAValid && Outcome.LocatorBValid);
-  ASSERT_TRUE(Outcome.Fault);
-  EXPECT_EQ(Outcome.Fault->Model(), "International 1924 distance");
-  EXPECT_EQ(Outcome.Fault->Fault(), "floating-point division by zero");
-  EXPECT_EQ(Outcome.Fault->Cause(), "the two points are antipodal or nearly so");
+  EXPECT_TRUE(Outcome.Record);
+  EXPECT_TRUE(Outcome.Texts);
+  EXPECT_FALSE(Outcome.Fault);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "calc/CalculationLog.h"
 #include "calc/CalculationRun.h"
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "ToolProcess.h"
 
 namespace qadrix::cli {
@@ -143,13 +143,13 @@ TEST(QadrixCli, JsonCarriesTheRecordAtFullPrecision) {
   EXPECT_EQ(Json.size(), 14u);
 }
 
-// A batch: one output line per input line; an invalid line or a faulting
-// pair gives a line that says why, and the others are calculated.
+// A batch: one output line per input line; an invalid line gives a line that
+// says why, and the others are calculated (exact antipodes included).
 TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   const std::string Input =
       "JO65FR JO55TT\r\n"
       "JO6 JO55TT\n"
-      "JO65 AD64\n"  // exactly antipodal (55.5 N 13 E, 55.5 S 167 W): the 1924 model faults
+      "JO65 AD64\n"  // exactly antipodal (55.5 N 13 E, 55.5 S 167 W), by hand
       "JO65\n"
       "  JO65 , JO65FR  \n"
       "JO65FR JO65FR";  // no LF at the end
@@ -160,9 +160,7 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   ASSERT_EQ(Lines.size(), 6u);
   EXPECT_EQ(Lines[0], CalculationLogLine(RecordOf("JO65FR", "JO55TT"), '.'));
   EXPECT_EQ(Lines[1], "error: line 2: locator A \"JO6\" is invalid: it has 3 characters, not 2, 4, 6 or 8");
-  EXPECT_EQ(Lines[2],
-            "error: line 3: the International 1924 distance faulted: floating-point division by zero (the two "
-            "points are antipodal or nearly so)");
+  EXPECT_EQ(Lines[2], CalculationLogLine(RecordOf("JO65", "AD64"), '.'));
   EXPECT_EQ(Lines[3], "error: line 4: the line holds 1 word; expected two locators separated by blanks or a comma");
   EXPECT_EQ(Lines[4], CalculationLogLine(RecordOf("JO65", "JO65FR"), '.'));
   EXPECT_EQ(Lines[5], CalculationLogLine(RecordOf("JO65FR", "JO65FR"), '.'));
@@ -172,8 +170,7 @@ TEST(QadrixCli, BatchGoesOnPastFailedLines) {
   const std::vector<std::string> Objects = LinesOf(Json.Out);
   ASSERT_EQ(Objects.size(), 6u);
   EXPECT_EQ(nlohmann::json::parse(Objects[1]).at("Line"), 2);
-  EXPECT_EQ(nlohmann::json::parse(Objects[2]).at("Error").get<std::string>().substr(0, 35),
-            "the International 1924 distance fau");
+  EXPECT_EQ(nlohmann::json::parse(Objects[2]).at("LocatorB"), "AD64");
   EXPECT_EQ(nlohmann::json::parse(Objects[4]).at("LocatorA"), "JO65");
 }
 
@@ -219,10 +216,18 @@ TEST(QadrixCli, InvalidPairFromArgumentsFailsOnStandardError) {
             "qadrix-cli: locator B \"jo55tt\" is invalid: character 1 is 'j', not a capital letter from A to R "
             "(locators are written in capitals)\n");
 
-  const TToolRun Faulted = RunTool({"JO65", "AD64"});
-  EXPECT_EQ(Faulted.ExitStatus, 1);
-  EXPECT_EQ(Faulted.Out, "");
-  EXPECT_NE(Faulted.Err.find("International 1924 distance faulted"), std::string::npos) << Faulted.Err;
+}
+
+// Exact antipodes: half the meridian of the 1924 ellipsoid (GeodSolve -i
+// -e 6378388 1/297 gives 20004576.598 m), half a great circle on the sphere
+// (180 x 111.2 km), and the marker of WGS 84.
+TEST(QadrixCli, ExactAntipodesAreCalculated) {
+  const TToolRun Antipodes = RunTool({"BG01AH", "KL08AQ"});
+  EXPECT_EQ(Antipodes.ExitStatus, 0);
+  EXPECT_EQ(Antipodes.Err, "");
+  EXPECT_NE(Antipodes.Out.find("International 1924: 20005 km (20004.5765979789 km)\nSpheric: 20016 km, 20016 km"),
+            std::string::npos)
+      << Antipodes.Out;
 }
 
 TEST(QadrixCli, UsageErrorsExitWithTwo) {

@@ -4,7 +4,14 @@
 list(APPEND CMAKE_MODULE_PATH /usr/share/cmake/geographiclib)
 find_package(GeographicLib REQUIRED)
 
-add_executable(qadrix_geo_accuracy_tests Wgs84AccuracyTest.cpp)
+add_executable(qadrix_geo_accuracy_tests Wgs84GeodesicAccuracyTest.cpp)
 target_include_directories(qadrix_geo_accuracy_tests PRIVATE ${GeographicLib_INCLUDE_DIRS})
-target_link_libraries(qadrix_geo_accuracy_tests PRIVATE qadrix_geo ${GeographicLib_LIBRARIES} GTest::gtest_main)
+target_link_libraries(qadrix_geo_accuracy_tests PRIVATE qadrix_geo qadrix_test_support ${GeographicLib_LIBRARIES} GTest::gtest_main)
 gtest_discover_tests(qadrix_geo_accuracy_tests)
+
+# The International 1924 great ellipse against GeographicLib's geodesic on
+# the same ellipsoid.
+add_executable(qadrix_geo_ie1924_accuracy_tests Ie1924GreatEllipseAccuracyTest.cpp)
+target_include_directories(qadrix_geo_ie1924_accuracy_tests PRIVATE ${GeographicLib_INCLUDE_DIRS})
+target_link_libraries(qadrix_geo_ie1924_accuracy_tests PRIVATE qadrix_geo qadrix_test_support ${GeographicLib_LIBRARIES} GTest::gtest_main)
+gtest_discover_tests(qadrix_geo_ie1924_accuracy_tests)

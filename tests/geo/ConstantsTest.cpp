@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 
 #include "geo/Constants.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {
@@ -19,6 +20,11 @@ struct TConstantCase {
 };
 
 class ConstantDigits : public testing::TestWithParam<TConstantCase> {};
+
+// Reference: the digits of each 80-bit value, by hand from its definition
+// (the value nearest to the exact quotient or decimal) and checked with
+// Python's mpmath to 30 digits; the half meridian is 2 a E(e) on a = 6378388 m,
+// f = 1/297 (GeodSolve -i -e 6378388 1/297 on "90 0 -90 0": 20004576.598 m).
 
 TEST_P(ConstantDigits, MatchesItsDecimalToTheBit) {
   EXPECT_EQ(GetParam().Value, Exact(GetParam().Digits)) << GetParam().Name;
@@ -42,8 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         TConstantCase{"pole nudge", PoleNudgeDeg, "1e-5"},
         TConstantCase{"a", Ie1924EquatorialRadiusKm, "6378.388"},
         TConstantCase{"111.2", SphericKmPerDegree, "111.199999999999999997"},
-        TConstantCase{"pole cosine", SphericPoleCosine, "5.00000000000000000009e-11"}),
-    [](const testing::TestParamInfo<TConstantCase>& Info) { return "Case" + std::to_string(Info.index); });
+        TConstantCase{"pole cosine", SphericPoleCosine, "5.00000000000000000009e-11"},
+        TConstantCase{"half meridian", Ie1924HalfMeridianKm, "20004.5765979788927"},
+        TConstantCase{"undetermined plane", Ie1924UndeterminedPlaneResidue, "3.5527136788005009293556213378906250e-15"}),
+    [](const testing::TestParamInfo<TConstantCase>& Info) {
+      std::string Name;
+      for (const char* C = Info.param.Name; *C != 0; ++C)
+        if (std::isalnum(static_cast<unsigned char>(*C))) Name += *C;
+      return Name;
+    });
 
 TEST(Constants, FlatteningDigitsOfTheDefinitionRoundToIt) {
   EXPECT_EQ(Wgs84Flattening, Exact("0.00335281066474748072"));

@@ -38,7 +38,9 @@ TEST(FaultWatch, RaisesEachFaultWithModelAndFaultInTheMessage) {
       ADD_FAILURE() << "no fault raised for " << Case.Fault;
     } catch (const TArithmeticFault& Fault) {
       EXPECT_EQ(Fault.what(), std::string("Test model: ") + Case.Fault);
+      EXPECT_EQ(Fault.Model(), "Test model");
       EXPECT_EQ(Fault.Fault(), Case.Fault);
+      EXPECT_EQ(Fault.Cause(), "");
     }
   }
 }
@@ -52,6 +54,7 @@ TEST(FaultWatch, AddsTheCauseToTheMessage) {
           Watch.RaiseIfFaulted("why", Result);
         } catch (const TArithmeticFault& Fault) {
           EXPECT_STREQ(Fault.what(), "Model: floating-point division by zero (why)");
+          EXPECT_EQ(Fault.Cause(), "why");
           throw;
         }
       },

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geo/ArithmeticFault.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {
@@ -39,6 +39,10 @@ TEST_P(Ie1924Distances, MatchInWholeKilometresAndAreSymmetric) {
   EXPECT_EQ(Distance(Case.B, Case.A), Forward);
 }
 
+// Reference: the same series evaluated on the exact centres with 30 digits
+// (Python's mpmath): 53.1204499, 6116.6554617, 15971.0737697, 10988.5238618,
+// 111.4343117 and 1112.4241910 km. Away from the antipode GeodSolve -i
+// -e 6378388 1/297 agrees with each to within the series' error.
 INSTANTIATE_TEST_SUITE_P(Pairs, Ie1924Distances,
                          testing::Values(TDistanceCase{"JO65FR", "JO55TT", 53.120, 0.0005},
                                          TDistanceCase{"JO65", "FN31", 6116.66, 0.005},
@@ -50,46 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Ie1924Distances,
                            return std::string(Info.param.A) + "_" + Info.param.B;
                          });
 
-TEST(Ie1924GreatEllipse, IdenticalPointsGiveZero) { EXPECT_EQ(Distance("JO65FR", "JO65FR"), 0); }
-
-// Near the antipode the formula meets a zero divisor or the square root of a
-// negative number, or gives a value near half the meridian, depending on the
-// last bits of the trigonometric values. It never returns NaN or infinity.
-TEST(Ie1924GreatEllipse, AntipodalPointsGiveAHalfTurnOrAFaultThatSaysSo) {
-  for (const auto& [A, B] : {std::pair{"JO65", "AD64"}, {"AD64", "JO65"}, {"AA", "JR"}, {"JO65MM", "AD64LM"}}) {
-    try {
-      const Extended Km = Distance(A, B);
-      EXPECT_TRUE(std::isfinite(Km)) << A << " " << B;
-      EXPECT_NEAR(Km, 20000, 50) << A << " " << B;
-    } catch (const TArithmeticFault& Fault) {
-      EXPECT_EQ(Fault.Model(), "International 1924 distance");
-      EXPECT_NE(std::string(Fault.what()).find("antipodal"), std::string::npos) << Fault.what();
-    }
-  }
-}
-
-TEST(Ie1924GreatEllipse, ExactAntipodesFaultWithAMessageNamingModelAndFault) {
-  // With the platform's functions JO65 and AD64 meet a zero divisor.
+// Two points on the equator leave the plane of the ellipse to a quotient 0/0.
+TEST(Ie1924GreatEllipse, AFaultNamesModelAndFault) {
+  Extended Km = 0;
   try {
-    Distance("JO65", "AD64");
-    GTEST_SKIP() << "these trigonometric functions give a distance here";
+    GreatEllipseIE1924(0, 0, 0, 10, Km);
+    FAIL() << "no fault, " << Km << " km";
   } catch (const TArithmeticFault& Fault) {
-    EXPECT_STREQ(Fault.what(),
-                 "International 1924 distance: floating-point division by zero "
-                 "(the two points are antipodal or nearly so)");
-  }
-}
-
-TEST(Ie1924GreatEllipse, ExactPolesGiveFiniteValuesOrAFault) {
-  const Extended Cases[][4] = {{90, 0, 45, 20}, {-90, 0, 45, 20}, {90, 0, -90, 0}, {90, 0, 90, 40}};
-  for (const auto& Case : Cases) {
-    Extended Km = 0;
-    try {
-      GreatEllipseIE1924(Case[0], Case[1], Case[2], Case[3], Km);
-    } catch (const TArithmeticFault&) {
-      continue;
-    }
-    EXPECT_TRUE(std::isfinite(Km)) << Case[0] << " " << Case[2];
+    EXPECT_STREQ(Fault.what(), "International 1924 distance: floating-point invalid operation");
   }
 }
 

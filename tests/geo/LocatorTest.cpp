@@ -7,7 +7,7 @@
 #include <string>
 
 #include "geo/Constants.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {
@@ -22,6 +22,10 @@ struct TWorkedCentre {
 };
 
 class WorkedCentres : public testing::TestWithParam<TWorkedCentre> {};
+
+// Reference, by hand: south-west corner plus half the last step, with the
+// half steps of the subsquare rounded to double (1/48 and 1/24) and the 80-bit
+// sums rounded to nearest; printed to 21 digits with printf("%.21Lg").
 
 TEST_P(WorkedCentres, KindAndCentreToTheBit) {
   const TWorkedCentre& Case = GetParam();
@@ -46,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TWorkedCentre{"RR99XX99", 4, "89.9979166666666666671", "179.995833333333333334"}),
     [](const testing::TestParamInfo<TWorkedCentre>& Info) { return std::string(Info.param.Text); });
 
+// By hand: the 80-bit values next to the exact fractions (std::nextafter).
 TEST(Locator, ExactFractionsWouldGiveOtherLastBits) {
   // The double-precision half steps leave JO65FR one unit in the last place
   // below 55 + 35/48, and JO55TT three units below 11.625.
@@ -65,6 +70,7 @@ TEST(Locator, LowerCaseIsRejectedButConvertsLikeCapitals) {
   }
 }
 
+// By hand: Z is letter 25, 10 x 25 - 90 + 5 = 165 and 20 x 25 - 180 + 10 = 330.
 TEST(Locator, RejectedTextsOfALocatorLengthStillGiveNumbers) {
   const test::TCentre Zz = test::CentreOf("ZZ");
   EXPECT_EQ(Zz.Lat, 165);
@@ -86,28 +92,70 @@ TEST(Locator, BlanksAndOutOfRangeCharactersAreRejected) {
   }
 }
 
-// Characters accepted at each position: fields A-R, squares 0-9,
-// subsquares A-X, extended squares 0-9.
-bool Accepted(std::size_t Position, int Code) {
-  switch (Position) {
-    case 0: case 1: return Code >= 'A' && Code <= 'R';
-    case 4: case 5: return Code >= 'A' && Code <= 'X';
-    default: return Code >= '0' && Code <= '9';
+// The published definition of the grid (IARU Region 1, the Maidenhead
+// Locator System): fields A to R, squares 0 to 9, subsquares A to X, and the
+// extended squares 0 to 9.
+TEST(Locator, TheTableHoldsThePublishedRanges) {
+  const char Published[8][2] = {{'A', 'R'}, {'A', 'R'}, {'0', '9'}, {'0', '9'},
+                                {'A', 'X'}, {'A', 'X'}, {'0', '9'}, {'0', '9'}};
+  for (std::size_t Position = 0; Position < LocatorMaxLength; ++Position) {
+    EXPECT_EQ(LocatorCharacters[Position].First, Published[Position][0]) << "position " << Position + 1;
+    EXPECT_EQ(LocatorCharacters[Position].Last, Published[Position][1]) << "position " << Position + 1;
   }
 }
 
-TEST(Locator, EveryCharacterAtEveryPositionIsJudgedByItsRange) {
+// Every code at every position of every length: LocatorKind and the reason
+// of LocatorFault follow the table.
+TEST(Locator, EveryCharacterAtEveryPositionIsJudgedByTheTable) {
   const std::string Valid = "JO65FR42";
   for (std::size_t Length = 2; Length <= 8; Length += 2) {
     for (std::size_t Position = 0; Position < Length; ++Position) {
       for (int Code = 0; Code < 256; ++Code) {
         std::string Text = Valid.substr(0, Length);
         Text[Position] = static_cast<char>(Code);
-        const int Expected = Accepted(Position, Code) ? static_cast<int>(Length / 2) : 0;
-        ASSERT_EQ(LocatorKind(Text), Expected) << "length " << Length << ", position " << Position + 1
-                                               << ", code " << Code;
+        const bool Accepted = LocatorCharacters[Position].Holds(static_cast<unsigned char>(Code));
+        ASSERT_EQ(LocatorKind(Text), Accepted ? static_cast<int>(Length / 2) : 0)
+            << "length " << Length << ", position " << Position + 1 << ", code " << Code;
+        const TLocatorFault Fault = LocatorFault(Text);
+        ASSERT_EQ(Fault.Kind, Accepted ? TLocatorFault::TKind::None : TLocatorFault::TKind::Character) << Code;
+        if (!Accepted) {
+          ASSERT_EQ(Fault.Position, Position + 1);
+          ASSERT_EQ(Fault.Expected.First, LocatorCharacters[Position].First);
+          ASSERT_EQ(Fault.Expected.Last, LocatorCharacters[Position].Last);
+        }
       }
     }
+  }
+}
+
+struct TFaultCase {
+  const char* Name;
+  const char* Text;
+  TLocatorFault::TKind Kind;
+  std::size_t Position;
+  char First;
+};
+
+// Hand-made: the first fault found, the length before the characters.
+TEST(LocatorFault, NamesTheFirstFault) {
+  using enum TLocatorFault::TKind;
+  const TFaultCase Cases[] = {
+      {"Empty", "", Length, 0, 0},
+      {"OddLength", "JO6", Length, 0, 0},
+      {"TooLong", "JO65FR42A", Length, 0, 0},
+      {"WrongLengthBeforeWrongCharacter", "Z", Length, 0, 0},
+      {"FieldBeyondR", "JS", Character, 2, 'A'},
+      {"LetterForDigit", "JO6A", Character, 4, '0'},
+      {"SubsquareBeyondX", "JO65FY", Character, 6, 'A'},
+      {"FirstOfTwoFaults", "jo65fr", Character, 1, 'A'},
+      {"Valid", "JO65FR42", None, 0, 0},
+  };
+  for (const TFaultCase& Case : Cases) {
+    const TLocatorFault Fault = LocatorFault(Case.Text);
+    EXPECT_EQ(Fault.Kind, Case.Kind) << Case.Name;
+    if (Case.Kind != Character) continue;
+    EXPECT_EQ(Fault.Position, Case.Position) << Case.Name;
+    EXPECT_EQ(Fault.Expected.First, Case.First) << Case.Name;
   }
 }
 
@@ -158,18 +206,18 @@ void ExpectDefinedCentre(const std::string& Text) {
 
 TEST(Locator, EveryLocatorUpToSixCharactersHasItsDefinedCentre) {
   std::string Text(6, ' ');
-  for (char F1 = 'A'; F1 <= 'R'; ++F1)
-    for (char F2 = 'A'; F2 <= 'R'; ++F2) {
+  for (char F1 = LocatorCharacters[0].First; F1 <= LocatorCharacters[0].Last; ++F1)
+    for (char F2 = LocatorCharacters[1].First; F2 <= LocatorCharacters[1].Last; ++F2) {
       Text[0] = F1;
       Text[1] = F2;
       ExpectDefinedCentre(Text.substr(0, 2));
-      for (char D3 = '0'; D3 <= '9'; ++D3)
-        for (char D4 = '0'; D4 <= '9'; ++D4) {
+      for (char D3 = LocatorCharacters[2].First; D3 <= LocatorCharacters[2].Last; ++D3)
+        for (char D4 = LocatorCharacters[3].First; D4 <= LocatorCharacters[3].Last; ++D4) {
           Text[2] = D3;
           Text[3] = D4;
           ExpectDefinedCentre(Text.substr(0, 4));
-          for (char S5 = 'A'; S5 <= 'X'; ++S5)
-            for (char S6 = 'A'; S6 <= 'X'; ++S6) {
+          for (char S5 = LocatorCharacters[4].First; S5 <= LocatorCharacters[4].Last; ++S5)
+            for (char S6 = LocatorCharacters[5].First; S6 <= LocatorCharacters[5].Last; ++S6) {
               Text[4] = S5;
               Text[5] = S6;
               ExpectDefinedCentre(Text);
@@ -180,12 +228,10 @@ TEST(Locator, EveryLocatorUpToSixCharactersHasItsDefinedCentre) {
 
 TEST(Locator, SampledEightCharacterLocatorsHaveTheirDefinedCentres) {
   std::mt19937_64 Random(20261215);
-  auto Pick = [&Random](char First, int Count) {
-    return static_cast<char>(First + std::uniform_int_distribution<int>(0, Count - 1)(Random));
-  };
   for (int Sample = 0; Sample < 2'000'000; ++Sample) {
-    const std::string Text{Pick('A', 18), Pick('A', 18), Pick('0', 10), Pick('0', 10),
-                           Pick('A', 24), Pick('A', 24), Pick('0', 10), Pick('0', 10)};
+    std::string Text;
+    for (const TCharacterRange& Accepted : LocatorCharacters)
+      Text += static_cast<char>(Accepted.First + std::uniform_int_distribution<int>(0, Accepted.Count() - 1)(Random));
     ExpectDefinedCentre(Text);
   }
 }

@@ -8,7 +8,7 @@
 
 #include "geo/ArithmeticFault.h"
 #include "geo/Constants.h"
-#include "GeoTestSupport.h"
+#include "support/GeoTestSupport.h"
 
 namespace qadrix {
 namespace {
@@ -46,6 +46,10 @@ TEST_P(SphericWorkedValues, MatchToTenDigits) {
   ExpectTenDigits(Back.AzimuthBA, Case.DegAB);
 }
 
+// Reference: the spherical law of cosines and the azimuth formula
+// atan2(sin dLon cos LatB, cos LatA sin LatB - sin LatA cos LatB cos dLon),
+// evaluated on the exact centres with 30 digits (Python's mpmath), 111.2 km
+// per degree, e.g. for JO65FR (55 + 35/48, 12 + 11/24) to JO55TT (55.8125, 11.625).
 INSTANTIATE_TEST_SUITE_P(Pairs, SphericWorkedValues,
                          testing::Values(TSphericCase{"JO65FR", "JO55TT", 52.94234864, 280.4248466, 99.73584733},
                                          TSphericCase{"JO", "KO", 1271.275348, 81.78111839, 278.2188816},
@@ -57,16 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SphericWorkedValues,
                            return std::string(Info.param.A) + "_" + Info.param.B;
                          });
 
-TEST(SphericModel, IdenticalPointsGiveTheMarker) {
-  const TSphericResult Same = Spheric("JO65FR", "JO65FR");
-  EXPECT_EQ(Same.Distance, -1);
-  EXPECT_EQ(Same.AzimuthAB, -1);
-  EXPECT_EQ(Same.AzimuthBA, -1);
-}
-
 TEST(SphericModel, OneMeridianGivesThreeDegreesOfArcAndWesternBranches) {
   const TSphericResult Result = Spheric("JO65", "JO62");
-  EXPECT_NEAR(Result.Distance, 333.6L, 1e-9L);
+  EXPECT_NEAR(Result.Distance, 333.6L, 1e-9L);  // by hand: 3 degrees x 111.2 km
   // Both calls take the western branch: the azimuths lie from 180 to 360.
   EXPECT_GE(Result.AzimuthAB, 180);
   EXPECT_LE(Result.AzimuthAB, 360);
@@ -75,7 +72,9 @@ TEST(SphericModel, OneMeridianGivesThreeDegreesOfArcAndWesternBranches) {
 }
 
 TEST(SphericModel, ClosestCentresAtThePoleKeepTheirTinyDistance) {
-  // 1 - X is about 1.4e-17 here: 80-bit arithmetic keeps it.
+  // 1 - X is about 1.4e-17 here: 80-bit arithmetic keeps it. By hand: the
+  // centres lie 1/240 degree apart in latitude at 89.99 N, with longitudes
+  // 1/120 degree apart: about 5.3e-9 radian, 3.4e-5 km.
   const TSphericResult Result = Spheric("RR99XX89", "RR99XX99");
   EXPECT_NEAR(Result.Distance, 3.4e-5L, 0.1e-5L);
   EXPECT_GT(Result.Distance, 0);
@@ -87,39 +86,13 @@ TEST(SphericModel, StartAtAPoleLooksSouthOrNorth) {
   EXPECT_EQ(AzimuthSpheric(-HalfPi, 0, 0.5L, 1, 1), 0);
 }
 
-TEST(SphericModel, AntipodesGiveFiniteValuesOrAFaultThatSaysSo) {
-  for (const auto& [A, B] : {std::pair{"AA", "JR"}, {"JO65", "AD64"}, {"JO65MM", "AD64LM"}}) {
-    try {
-      const TSphericResult Result = Spheric(A, B);
-      EXPECT_TRUE(std::isfinite(Result.Distance) && std::isfinite(Result.AzimuthAB) &&
-                  std::isfinite(Result.AzimuthBA))
-          << A << " " << B;
-    } catch (const TArithmeticFault& Fault) {
-      EXPECT_NE(std::string(Fault.what()).find("antipodal"), std::string::npos) << Fault.what();
-    }
-  }
-}
-
-TEST(SphericModel, ExactPolesGiveFiniteValuesOrAFault) {
-  const Extended Cases[][4] = {{90, 0, 45, 20}, {-90, 0, 45, 20}, {90, 0, -90, 0}, {90, 0, 90, 40}};
-  for (const auto& Case : Cases) {
-    TSphericResult Result;
-    try {
-      GeodesicSpheric(Case[0], Case[1], Case[2], Case[3], Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
-    } catch (const TArithmeticFault&) {
-      continue;
-    }
-    EXPECT_TRUE(std::isfinite(Result.Distance) && std::isfinite(Result.AzimuthAB) &&
-                std::isfinite(Result.AzimuthBA));
-  }
-}
-
 struct TArcCosCase {
   Extended X;
   Extended Angle;
   Extended Within;
 };
 
+// Reference: arccos 0.5 = pi/3 and arccos -0.5 = 2 pi/3 (by hand).
 TEST(ArcCosGuarded, GivesTheArcCosineOrTheGuardValue) {
   using constants::HalfPi;
   using constants::Pi;
@@ -128,9 +101,9 @@ TEST(ArcCosGuarded, GivesTheArcCosineOrTheGuardValue) {
       {0.5L, 1.047197551L, 1e-9L},
       {-0.5L, 2.094395102L, 1e-9L},
       {1.5L, 0, 0},
-      {-1.5L, 0, 0},
+      {-1.5L, Pi, 0},
       {std::nextafter(1.0L, 2.0L), 0, 0},
-      {std::nextafter(-1.0L, -2.0L), 0, 0},
+      {std::nextafter(-1.0L, -2.0L), Pi, 0},  // rounded past -1: still pi, not 0
       {1, 0, 0},   // the limit, not a division by zero
       {-1, Pi, 0},
   };

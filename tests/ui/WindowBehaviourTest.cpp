@@ -240,27 +240,19 @@ TEST_F(TWindowBehaviourTest, InvalidLocatorKeepsTheResultsAndShowsTheRedLabel) {
   EXPECT_TRUE(Reports.empty());
 }
 
-TEST_F(TWindowBehaviourTest, FaultInTheSecondModelLeavesNewWgs84AndOldLaterTexts) {
+// Exact antipodes, which once ended the calculation with a fault of the
+// 1924 model: WGS 84 gives its marker -1 (shown as 0), the 1924 model half
+// the meridian (GeodSolve -i -e 6378388 1/297 on "90 0 -90 0": 20004.577 km)
+// and the sphere half a great circle (180 x 111.2 km); the line is logged.
+TEST_F(TWindowBehaviourTest, ExactAntipodesShowEveryModel) {
   Calculate(QStringLiteral("JO65FR"), QStringLiteral("JO55TT"));
-  const std::vector<QString> Before = ResultCaptions();
-  const QString Ie1924Hint = Form->Label_IE1924_km->toolTip();
-  const QString SphericHint = Form->Label_Spheric_km->toolTip();
-
-  // Antipodal centres (JO65 is 55.5 N 13 E, AD64 55.5 S 167 W): WGS 84's
-  // iteration gives the marker -1 and International 1924 faults, as
-  // `qadrix-cli JO65 AD64` reports.
   Calculate(QStringLiteral("JO65"), QStringLiteral("AD64"));
-  ASSERT_EQ(Reports.size(), 1u);
-  EXPECT_TRUE(Reports[0].contains(QStringLiteral("International 1924"))) << Reports[0].toStdString();
-  const std::vector<QString> After = ResultCaptions();
-  EXPECT_EQ(After[0], QStringLiteral("0 km"));
-  EXPECT_EQ(After[1], "0" + Degree);
-  EXPECT_EQ(After[2], "0" + Degree);
+  EXPECT_TRUE(Reports.empty());
+  EXPECT_EQ(Form->Label_WGS84_km->text(), QStringLiteral("0 km"));
   EXPECT_EQ(Form->Label_WGS84_km->toolTip(), QStringLiteral("-1"));
-  EXPECT_EQ(std::vector<QString>(After.begin() + 3, After.end()), std::vector<QString>(Before.begin() + 3, Before.end()));
-  EXPECT_EQ(Form->Label_IE1924_km->toolTip(), Ie1924Hint);
-  EXPECT_EQ(Form->Label_Spheric_km->toolTip(), SphericHint);
-  EXPECT_EQ(SavedCalculations(), 1u) << "a faulted calculation logs nothing";
+  EXPECT_EQ(Form->Label_IE1924_km->text(), QStringLiteral("20005 km"));
+  EXPECT_EQ(Form->Label_Spheric_km->text(), QStringLiteral("20016 km"));
+  EXPECT_EQ(SavedCalculations(), 2u);
   EXPECT_TRUE(Form->Label_InvalidLoc->isHidden());
 }
 

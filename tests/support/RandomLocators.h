@@ -30,12 +30,12 @@ class TRandomLocators {
   // A valid locator of 2, 4, 6 or 8 characters, each length equally likely,
   // each character drawn evenly from those its position accepts.
   std::string NextLocator() {
-    static constexpr char First[8] = {'A', 'A', '0', '0', 'A', 'A', '0', '0'};
-    static constexpr int Count[8] = {18, 18, 10, 10, 24, 24, 10, 10};
     const int Length = 2 * (1 + Below(4));
     std::string Text;
-    for (int Position = 0; Position < Length; ++Position)
-      Text += static_cast<char>(First[Position] + Below(Count[Position]));
+    for (int Position = 0; Position < Length; ++Position) {
+      const TCharacterRange& Accepted = LocatorCharacters[Position];
+      Text += static_cast<char>(Accepted.First + Below(Accepted.Count()));
+    }
     return Text;
   }
 
@@ -54,6 +54,38 @@ class TRandomLocators {
 
   std::mt19937_64 Engine_;
 };
+
+// A locator of Length characters (2, 4, 6 or 8) whose area holds the point;
+// Lat from -90 to 90, Lon from -180 to 180, both excluded at the top.
+inline std::string LocatorOf(double Lat, double Lon, int Length) {
+  static constexpr double LonStep[4] = {20, 2, 1.0 / 12, 1.0 / 120};
+  static constexpr double LatStep[4] = {10, 1, 1.0 / 24, 1.0 / 240};
+  double East = Lon + 180, North = Lat + 90;
+  std::string Text;
+  for (int Pair = 0; Pair < Length / 2; ++Pair) {
+    const int LonIndex = static_cast<int>(East / LonStep[Pair]);
+    const int LatIndex = static_cast<int>(North / LatStep[Pair]);
+    Text += static_cast<char>(LocatorCharacters[2 * Pair].First + LonIndex);
+    Text += static_cast<char>(LocatorCharacters[2 * Pair + 1].First + LatIndex);
+    East -= LonIndex * LonStep[Pair];
+    North -= LatIndex * LatStep[Pair];
+  }
+  return Text;
+}
+
+// The locator of the same length whose centre is the antipode of the centre
+// of Locator: each character counted from the other end of its range, and
+// the longitude of the field turned by half a turn.
+inline std::string AntipodeOf(const std::string& Locator) {
+  std::string Antipode = Locator;
+  for (std::size_t Position = 1; Position < Locator.size(); Position += 2) {
+    const TCharacterRange& Accepted = LocatorCharacters[Position];
+    Antipode[Position] = static_cast<char>(Accepted.First + Accepted.Last - Locator[Position]);
+  }
+  const TCharacterRange& Fields = LocatorCharacters[0];
+  Antipode[0] = static_cast<char>(Fields.First + (Locator[0] - Fields.First + Fields.Count() / 2) % Fields.Count());
+  return Antipode;
+}
 
 // Central angle (degrees, on a sphere) between point B and the antipode of
 // point A: 0 for antipodal points, 180 for identical ones.

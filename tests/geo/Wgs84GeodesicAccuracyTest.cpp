@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RandomLocators.h"
+#include "support/RandomLocators.h"
 #include "geo/Wgs84Geodesic.h"
 
 namespace qadrix {
@@ -90,25 +90,6 @@ void ExpectWithinTolerances(const TComparison& Result) {
   EXPECT_LE(Result.MaxMarkerDegFromAntipode, MarkerZoneDeg) << Result.FarthestMarkerPair;
 }
 
-// A locator of Length characters (2, 4, 6 or 8) whose area holds the point;
-// Lat from -90 to 90, Lon from -180 to 180, both excluded at the top.
-std::string LocatorOf(double Lat, double Lon, int Length) {
-  static constexpr double LonStep[4] = {20, 2, 1.0 / 12, 1.0 / 120};
-  static constexpr double LatStep[4] = {10, 1, 1.0 / 24, 1.0 / 240};
-  static constexpr char First[4] = {'A', '0', 'A', '0'};
-  double East = Lon + 180, North = Lat + 90;
-  std::string Text;
-  for (int Pair = 0; Pair < Length / 2; ++Pair) {
-    const int LonIndex = static_cast<int>(East / LonStep[Pair]);
-    const int LatIndex = static_cast<int>(North / LatStep[Pair]);
-    Text += static_cast<char>(First[Pair] + LonIndex);
-    Text += static_cast<char>(First[Pair] + LatIndex);
-    East -= LonIndex * LonStep[Pair];
-    North -= LatIndex * LatStep[Pair];
-  }
-  return Text;
-}
-
 TEST(Wgs84Accuracy, RandomLocatorPairsAgreeWithGeographicLib) {
   test::TRandomLocators Random(1924);
   TComparison Result;
@@ -128,7 +109,7 @@ TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveTheMarker) {
     TCentrePair Pair = Random.NextPair();
     const double Lat = std::clamp(-static_cast<double>(Pair.LatA) + Offset(Offsets), -89.999, 89.999);
     const double Lon = std::remainder(static_cast<double>(Pair.LonA) + 180 + Offset(Offsets), 360.0);
-    Pair.LocatorB = LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
+    Pair.LocatorB = test::LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
     LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
     Compare(Pair, Result);
   }
