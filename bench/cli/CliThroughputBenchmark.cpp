@@ -204,7 +204,7 @@ BENCHMARK(LogLinePerPair);
 void FixedPointTextOfLatitude(benchmark::State& State) {
   Extended Latitude = 55.729166666666666667L;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(FixedPointText(Latitude, 10, '.'));
+    benchmark::DoNotOptimize(FixedDecimalsText(Latitude, 10, '.'));
     Latitude += 1e-7L;
   }
 }

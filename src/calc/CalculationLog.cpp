@@ -30,7 +30,7 @@ std::string LeftAligned(const std::string& Text, std::size_t Width) {
 
 // A number field: the fixed-point text right-aligned, then its one blank.
 std::string NumberField(Extended Value, int Decimals, std::size_t Width, char DecimalSeparator) {
-  return RightAligned(FixedPointText(Value, Decimals, DecimalSeparator), Width) + ' ';
+  return RightAligned(FixedDecimalsText(Value, Decimals, DecimalSeparator), Width) + ' ';
 }
 
 std::string HeaderText() {

@@ -25,17 +25,17 @@ std::string AzimuthText(Extended Azimuth) {
 
 TWgs84Texts Wgs84TextsOf(const TCalculation& C, char DecimalSeparator) {
   return {KilometreText(C.DistanceWGS84), AzimuthText(C.AzimuthABWGS84), AzimuthText(C.AzimuthBAWGS84),
-          FullValueText(C.DistanceWGS84, DecimalSeparator)};
+          FifteenDigitText(C.DistanceWGS84, DecimalSeparator)};
 }
 
 TIe1924Texts Ie1924TextsOf(const TCalculation& C, char DecimalSeparator) {
-  return {KilometreText(C.DistanceIE1924), FullValueText(C.DistanceIE1924, DecimalSeparator)};
+  return {KilometreText(C.DistanceIE1924), FifteenDigitText(C.DistanceIE1924, DecimalSeparator)};
 }
 
 TSphericTexts SphericTextsOf(const TCalculation& C, char DecimalSeparator) {
   return {KilometreText(C.DistanceSpheric), WholeNumberText(CommencedKm(C.DistanceSpheric)) + " km (Contest)",
           AzimuthText(C.AzimuthABSpheric), AzimuthText(C.AzimuthBASpheric),
-          FullValueText(C.DistanceSpheric, DecimalSeparator)};
+          FifteenDigitText(C.DistanceSpheric, DecimalSeparator)};
 }
 
 // The steps of both forms. With RecordOnly the receiver hears of the

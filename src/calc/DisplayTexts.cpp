@@ -1,8 +1,8 @@
 #include "calc/DisplayTexts.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "calc/NumberFormat.h"
 
 namespace qadrix {
 
@@ -27,23 +27,9 @@ std::string DegreeText(std::int32_t Value) {
 
 namespace {
 
-// A value rounded at its 15th significant digit, as D.DDDDDDDDDDDDDD x 10^Exponent.
-struct TSignificantDigits {
-  bool Negative;
-  std::string Digits;  // 15 digits, the first not 0 unless the value is 0
-  int Exponent;
-};
-
-TSignificantDigits RoundTo15Digits(Extended Value) {
-  // printf rounds the exact binary value to nearest at the 15th digit:
-  // "-d.dddddddddddddde-xx".
-  char Scientific[48];
-  std::snprintf(Scientific, sizeof Scientific, "%.14Le", Value);
-  const bool Negative = Scientific[0] == '-';
-  const char* Mantissa = Scientific + (Negative ? 1 : 0);
-  std::string Digits(1, Mantissa[0]);
-  Digits.append(Mantissa + 2, 14);
-  return {Negative, Digits, std::atoi(Mantissa + 17)};
+// The value rounded at its 15th significant digit.
+TScientificDigits RoundTo15Digits(Extended Value) {
+  return ScientificDigits(Value, 15);
 }
 
 std::string WithoutTrailingZeros(std::string Digits) {
@@ -57,7 +43,7 @@ std::string FractionText(const std::string& Fraction, char DecimalSeparator) {
 }
 
 // Magnitude from 0.0001 up to 10^15: "53.117", "0.00012345", "100".
-std::string FixedNotation(const TSignificantDigits& Rounded, char DecimalSeparator) {
+std::string FixedNotation(const TScientificDigits& Rounded, char DecimalSeparator) {
   const int Exponent = Rounded.Exponent;
   if (Exponent < 0) {
     const std::string LeadingZeros(-Exponent - 1, '0');
@@ -68,18 +54,18 @@ std::string FixedNotation(const TSignificantDigits& Rounded, char DecimalSeparat
 }
 
 // "3.37E-5", "1E-5"; a positive exponent has no sign.
-std::string ExponentNotation(const TSignificantDigits& Rounded, char DecimalSeparator) {
+std::string ExponentNotation(const TScientificDigits& Rounded, char DecimalSeparator) {
   return Rounded.Digits.substr(0, 1) + FractionText(WithoutTrailingZeros(Rounded.Digits.substr(1)), DecimalSeparator) +
          "E" + WholeNumberText(Rounded.Exponent);
 }
 
 }  // namespace
 
-std::string FullValueText(Extended Value, char DecimalSeparator) {
+std::string FifteenDigitText(Extended Value, char DecimalSeparator) {
   // No calculation gives these (a fault raises an error instead).
   if (std::isnan(Value)) return "NAN";
   if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
-  const TSignificantDigits Rounded = RoundTo15Digits(Value);
+  const TScientificDigits Rounded = RoundTo15Digits(Value);
   if (Rounded.Digits[0] == '0') return "0";  // zero, negative zero included
   // The notation follows the rounded value: 0.00009999999999999999 rounds to
   // 0.0001 and is written in fixed notation.

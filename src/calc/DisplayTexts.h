@@ -25,7 +25,7 @@ std::string DegreeText(std::int32_t Value);
 // The value rounded at its 15th significant digit, without trailing zeros:
 // fixed notation from 0.0001 up to 1e15 ("53.1170183264913", "0", "-1"),
 // exponent notation below ("3.37E-5").
-std::string FullValueText(Extended Value, char DecimalSeparator);
+std::string FifteenDigitText(Extended Value, char DecimalSeparator);
 
 // The decimal separator for the user's decimal symbol: the symbol itself when
 // it is one character of ISO 8859-1, else '.'. Symbol is a sequence of

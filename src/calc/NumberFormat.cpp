@@ -128,18 +128,12 @@ std::string UnitsText(std::uint64_t Units, bool Negative, int Decimals, char Dec
   return std::string(Start, Buffer + sizeof Buffer);
 }
 
-// The slow path through printf's correctly rounded "%.17Le", for values
+// The slow path through printf's correctly rounded digits, for values
 // outside the range of the integer path.
 std::string PrintfFixedPointText(Extended Value, int Decimals, char DecimalSeparator) {
   if (std::isnan(Value)) return "nan";
   if (std::isinf(Value)) return Value < 0 ? "-inf" : "inf";
-  char Scientific[64];  // d.ddddddddddddddddde[+-]x
-  std::snprintf(Scientific, sizeof Scientific, "%.17Le", Value);
-  const bool Negative = Scientific[0] == '-';
-  const char* Mantissa = Scientific + (Negative ? 1 : 0);
-  std::string Digits(1, Mantissa[0]);
-  Digits.append(Mantissa + 2, SignificantDigits - 1);
-  const int Exponent = std::atoi(Mantissa + SignificantDigits + 2);
+  const auto [Negative, Digits, Exponent] = ScientificDigits(Value, SignificantDigits);
 
   // Digits * 10^(Exponent - 17) rounded to Decimals places, ties away from zero.
   const int Kept = Exponent + 1 + Decimals;  // digits before the cut
@@ -172,7 +166,22 @@ std::string PrintfFixedPointText(Extended Value, int Decimals, char DecimalSepar
 
 }  // namespace
 
-std::string FixedPointText(Extended Value, int Decimals, char DecimalSeparator) {
+TScientificDigits ScientificDigits(Extended Value, int Count) {
+  char Scientific[96];  // -d.ddd...e-xxxx, the point of any locale
+  std::snprintf(Scientific, sizeof Scientific, "%.*Le", Count - 1, Value);
+  TScientificDigits Result{Scientific[0] == '-', {}, 0};
+  const char* Character = Scientific + (Result.Negative ? 1 : 0);
+  for (; *Character != 'e'; ++Character)
+    if (*Character >= '0' && *Character <= '9') Result.Digits += *Character;
+  ++Character;
+  const bool NegativeExponent = *Character == '-';
+  for (++Character; *Character >= '0' && *Character <= '9'; ++Character)
+    Result.Exponent = Result.Exponent * 10 + (*Character - '0');
+  if (NegativeExponent) Result.Exponent = -Result.Exponent;
+  return Result;
+}
+
+std::string FixedDecimalsText(Extended Value, int Decimals, char DecimalSeparator) {
   if (Value == 0 && Decimals >= 0 && Decimals <= LargestFastDecimals) return UnitsText(0, false, Decimals, DecimalSeparator);
   const TExtendedParts Parts = PartsOf(Value);
   if (!IsOnFastPath(Parts, Decimals)) return PrintfFixedPointText(Value, Decimals, DecimalSeparator);

@@ -141,7 +141,7 @@ class TAdifFiller {
         break;
       case TEarthModel::Ie1924: Distance = Pair.Record->DistanceIE1924; break;
     }
-    return {FixedPointText(Distance, Options_.Decimals, '.')};
+    return {FixedDecimalsText(Distance, Options_.Decimals, '.')};
   }
 
   std::string_view View(TByteSpan Span) const { return Bytes_.substr(Span.Begin, Span.Length); }

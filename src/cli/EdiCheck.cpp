@@ -160,7 +160,7 @@ class TEdiChecker {
     if (Pair.Record) {
       // The sphere marks identical points with -1; the rule's distance in the own square is 0.
       const Extended Distance = std::max(Pair.Record->DistanceSpheric, Extended{0});
-      Result.Distance = FullValueText(Distance, '.');
+      Result.Distance = FifteenDigitText(Distance, '.');
       Km = CommencedKm(Distance);
     } else {
       Result.Problem = Pair.Failure;

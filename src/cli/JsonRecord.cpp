@@ -18,7 +18,7 @@ void AppendJsonLine(const nlohmann::ordered_json& Object, std::string& Out) {
 
 }  // namespace
 
-std::string FullPrecisionText(Extended Value) {
+std::string TwentyOneDigitText(Extended Value) {
   char Text[48];
   std::snprintf(Text, sizeof Text, "%.21Lg", Value);
   return Text;
@@ -41,7 +41,7 @@ void AppendJsonRecord(const TCalculation& C, std::string& Out) {
       {"AzimuthABSpheric", C.AzimuthABSpheric},
       {"AzimuthBASpheric", C.AzimuthBASpheric},
   };
-  for (const auto& [Name, Value] : Numbers) Object[Name] = FullPrecisionText(Value);
+  for (const auto& [Name, Value] : Numbers) Object[Name] = TwentyOneDigitText(Value);
   Object["CommencedKm"] = CommencedKm(C.DistanceSpheric);
   AppendJsonLine(Object, Out);
 }

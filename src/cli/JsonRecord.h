@@ -22,6 +22,6 @@ void AppendJsonFailure(long Line, std::string_view Error, std::string& Out);
 
 // The text of a number in the JSON record: 21 significant digits, without
 // trailing zeros ("-1", "55.7291666666666666678", "3.37000000000000000001e-05").
-std::string FullPrecisionText(Extended Value);
+std::string TwentyOneDigitText(Extended Value);
 
 }  // namespace qadrix::cli

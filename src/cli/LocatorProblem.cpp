@@ -52,7 +52,7 @@ std::string CharacterText(const TCharacter& Character) {
   char Text[32];
   const char32_t C = Character.CodePoint;
   if (Character.InvalidByte) {
-    std::snprintf(Text, sizeof Text, "byte \\x%02X (not UTF-8)", static_cast<unsigned>(C));
+    std::snprintf(Text, sizeof Text, "byte 0x%02X (not UTF-8)", static_cast<unsigned>(C));
   } else if (C <= 0x20 || C == 0x7F) {
     std::snprintf(Text, sizeof Text, "byte 0x%02X", static_cast<unsigned>(C));
   } else if (IsInvisible(C)) {

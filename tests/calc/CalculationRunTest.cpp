@@ -79,9 +79,9 @@ TEST_P(WholeRunTest, ShowsTheCaptionsOfEveryModel) {
   EXPECT_EQ(Receiver.Notes, ValidRunNotes(GetParam().TextA, GetParam().TextB));
   EXPECT_EQ(Receiver.Captions(), GetParam().Captions);
   // The hints are the full values of the distances that the record holds.
-  EXPECT_EQ(Receiver.Wgs84.DistanceHint, FullValueText(Record->DistanceWGS84, '.'));
-  EXPECT_EQ(Receiver.Ie1924.DistanceHint, FullValueText(Record->DistanceIE1924, '.'));
-  EXPECT_EQ(Receiver.Spheric.DistanceHint, FullValueText(Record->DistanceSpheric, '.'));
+  EXPECT_EQ(Receiver.Wgs84.DistanceHint, FifteenDigitText(Record->DistanceWGS84, '.'));
+  EXPECT_EQ(Receiver.Ie1924.DistanceHint, FifteenDigitText(Record->DistanceIE1924, '.'));
+  EXPECT_EQ(Receiver.Spheric.DistanceHint, FifteenDigitText(Record->DistanceSpheric, '.'));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ TEST(RunCalculationTest, HintsUseTheGivenSeparator) {
   const auto Record = RunCalculation("JO65FR", "JO55TT", ',', Receiver);
   ASSERT_TRUE(Record.has_value());
   EXPECT_EQ(Receiver.Wgs84.DistanceHint.substr(0, 3), "53,");
-  EXPECT_EQ(Receiver.Spheric.DistanceHint, FullValueText(Record->DistanceSpheric, ','));
+  EXPECT_EQ(Receiver.Spheric.DistanceHint, FifteenDigitText(Record->DistanceSpheric, ','));
 }
 
 // JO65 (55.5 N, 13 E) and AD64 (55.5 S, 167 W) are exactly antipodal (by

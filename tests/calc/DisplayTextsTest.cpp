@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "calc/NumberFormat.h"
 
 namespace qadrix {
 namespace {
@@ -66,14 +70,14 @@ struct TFullValueCase {
   const char* Expected;
 };
 
-class FullValueTextTest : public ::testing::TestWithParam<TFullValueCase> {};
+class FifteenDigitTextTest : public ::testing::TestWithParam<TFullValueCase> {};
 
-TEST_P(FullValueTextTest, FifteenSignificantDigitsWithoutTrailingZeros) {
-  EXPECT_EQ(FullValueText(GetParam().Value, GetParam().Separator), GetParam().Expected);
+TEST_P(FifteenDigitTextTest, FifteenSignificantDigitsWithoutTrailingZeros) {
+  EXPECT_EQ(FifteenDigitText(GetParam().Value, GetParam().Separator), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, FullValueTextTest,
+    Forms, FifteenDigitTextTest,
     ::testing::Values(
         TFullValueCase{"Zero", 0.0L, '.', "0"}, TFullValueCase{"NegativeZero", -0.0L, '.', "0"},
         TFullValueCase{"Marker", -1.0L, '.', "-1"}, TFullValueCase{"Whole", 100.0L, '.', "100"},
@@ -107,14 +111,43 @@ std::string GeneralFormOfPrintf(Extended Value) {
   return Result.substr(0, E) + "E" + std::to_string(Exponent);
 }
 
-TEST(FullValueTextTest, AgreesWithTheGeneralFormOfPrintf) {
+TEST(FifteenDigitTextTest, AgreesWithTheGeneralFormOfPrintf) {
   std::mt19937_64 Random(20261215);
   std::uniform_real_distribution<double> DecimalExponent(-9, 18);
   for (int Case = 0; Case < 200000; ++Case) {
     const Extended Magnitude = std::pow(10.0L, static_cast<Extended>(DecimalExponent(Random)));
     const Extended Value = Case % 2 ? -Magnitude : Magnitude;
-    ASSERT_EQ(FullValueText(Value, '.'), GeneralFormOfPrintf(Value)) << static_cast<double>(Value);
+    ASSERT_EQ(FifteenDigitText(Value, '.'), GeneralFormOfPrintf(Value)) << static_cast<double>(Value);
   }
+}
+
+// The C library writes its locale's decimal point into printf's output; the
+// texts read only its digits, so a process whose numeric locale has another
+// point (as a window program's may) gets the same texts. Pashto's point is
+// U+066B, two bytes in UTF-8, which shifted every digit read by position.
+// Needs such a locale installed (Debian's locales package); a comma locale
+// is the weaker second choice.
+TEST(FifteenDigitTextTest, SameUnderAnotherDecimalPoint) {
+  const std::vector<Extended> Values = {53.117464086484936L, -1, 0, 3.37e-5L, 1.5e20L, 1.0L / 3, 20004.576597978893L};
+  std::vector<std::string> InC;
+  for (const Extended Value : Values)
+    InC.push_back(FifteenDigitText(Value, '.') + " " + FixedDecimalsText(Value * 1e12L, 3, '.'));
+  const std::string Before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* Other = nullptr;
+  for (const char* Name : {"ps_AF.UTF-8", "ps_AF.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if (std::setlocale(LC_NUMERIC, Name) != nullptr && std::localeconv()->decimal_point != std::string(".")) {
+      Other = Name;
+      break;
+    }
+  if (Other == nullptr) {
+    std::setlocale(LC_NUMERIC, Before.c_str());
+    GTEST_SKIP() << "no locale with another decimal point is installed";
+  }
+  std::vector<std::string> InOther;
+  for (const Extended Value : Values)
+    InOther.push_back(FifteenDigitText(Value, '.') + " " + FixedDecimalsText(Value * 1e12L, 3, '.'));
+  std::setlocale(LC_NUMERIC, Before.c_str());
+  EXPECT_EQ(InOther, InC) << Other;
 }
 
 TEST(DecimalSeparatorForTest, OneLatin1CharacterElseFullStop) {

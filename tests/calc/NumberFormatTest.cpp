@@ -1,4 +1,4 @@
-// FixedPointText against printf, the exact reference, on millions of values:
+// FixedDecimalsText against printf, the exact reference, on millions of values:
 // locator centres, distances, azimuths, ties of both roundings and their
 // neighbours, tiny, negative and arbitrary values.
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ class FixedPointTextAgainstPrintf : public ::testing::Test {
     for (int I = 0; I < Count; ++I) {
       const TCase Case = Next();
       const std::string Expected = PrintfFixedPointText(Case.Value, Case.Decimals, '.');
-      const std::string Actual = FixedPointText(Case.Value, Case.Decimals, '.');
+      const std::string Actual = FixedDecimalsText(Case.Value, Case.Decimals, '.');
       if (Actual != Expected && ++Differences <= 5) {
         char Hex[64];
         std::snprintf(Hex, sizeof Hex, "%La", Case.Value);
@@ -98,7 +98,7 @@ class FixedPointTextAgainstPrintf : public ::testing::Test {
   }
 };
 
-TEST(FixedPointText, WritesTheLogForms) {
+TEST(FixedDecimalsText, WritesTheLogForms) {
   const struct {
     Extended Value;
     int Decimals;
@@ -125,7 +125,7 @@ TEST(FixedPointText, WritesTheLogForms) {
       {1e-300L, 10, '.', "0.0000000000"},
   };
   for (const auto& Case : Cases)
-    EXPECT_EQ(FixedPointText(Case.Value, Case.Decimals, Case.Separator), Case.Text)
+    EXPECT_EQ(FixedDecimalsText(Case.Value, Case.Decimals, Case.Separator), Case.Text)
         << static_cast<double>(Case.Value) << " with " << Case.Decimals << " decimals";
 }
 

@@ -94,6 +94,9 @@ struct TFixtureRow {
   std::int64_t OdxKm;
 };
 
+// A row shows as its file's name in test names and failure messages.
+void PrintTo(const TFixtureRow& Row, std::ostream* Out) { *Out << Row.File; }
+
 constexpr TFixtureRow FixtureRows[] = {
     {"clean.edi", true, 1, 6, 2835, 2835, TClaimedSumKind::WithMultiplier, 0, false, false, 1192},
     // 6 + 128 + 663 + 53 + 519 + 75 by the rule against 5 + 127 + 662 + 53 + 519 + 74 rounded

@@ -25,7 +25,7 @@ TEST(LocatorProblem, NamesTheFirstFault) {
       {"JO 5", "character 3 is byte 0x20, not a digit from 0 to 9"},
       {"JO65FY", "character 6 is 'Y', not a capital letter from A to X"},
       {"JO65Fr", "character 6 is 'r', not a capital letter from A to X (locators are written in capitals)"},
-      {"JO65FR5\xB0", "character 8 is byte \\xB0 (not UTF-8), not a digit from 0 to 9"},
+      {"JO65FR5\xB0", "character 8 is byte 0xB0 (not UTF-8), not a digit from 0 to 9"},
       {"JO65FR55", ""},
       // UTF-8 input: characters, not bytes, are counted and named.
       {"J\xC3\x96", "character 2 is '\xC3\x96', not a capital letter from A to R"},
@@ -34,7 +34,7 @@ TEST(LocatorProblem, NamesTheFirstFault) {
       {"JO6\xE2\x80\xAE", "character 4 is U+202E, not a digit from 0 to 9"},
       {"JO\xC2\x85" "5", "character 3 is U+0085, not a digit from 0 to 9"},
       {"J\x1B", "character 2 is byte 0x1B, not a capital letter from A to R"},
-      {"JO\xE4" "5", "character 3 is byte \\xE4 (not UTF-8), not a digit from 0 to 9"},
+      {"JO\xE4" "5", "character 3 is byte 0xE4 (not UTF-8), not a digit from 0 to 9"},
       {"\xF0\x9F\x98\x80O", "character 1 is '\xF0\x9F\x98\x80', not a capital letter from A to R"},
   };
   for (const auto& Case : Cases) EXPECT_EQ(LocatorProblem(Case.Text), Case.Problem) << '"' << Case.Text << '"';
