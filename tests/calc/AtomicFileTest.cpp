@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "calc/FileErrors.h"
-#include "FileTestSupport.h"
+#include "support/FileTestSupport.h"
 
 namespace qadrix {
 namespace {
 
-using testing::DirectoryEntries;
-using testing::ReadFile;
-using testing::WriteFile;
+using test_support::DirectoryEntries;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
-class AtomicFileTest : public testing::TWorkingDirectoryTest {};
+class AtomicFileTest : public test_support::TWorkingDirectoryTest {};
 
 TEST_F(AtomicFileTest, ReplacesAFileInAnotherFolder) {
   ASSERT_EQ(::mkdir("out", 0755), 0);
@@ -25,7 +25,7 @@ TEST_F(AtomicFileTest, ReplacesAFileInAnotherFolder) {
   ASSERT_EQ(::chmod("out/contest.edi", 0600), 0);
   ReplaceFileWhole("out/contest.edi", "new\r\n");
   EXPECT_EQ(ReadFile("out/contest.edi"), "new\r\n");
-  EXPECT_EQ(testing::PermissionBits("out/contest.edi"), 0600u);
+  EXPECT_EQ(test_support::PermissionBits("out/contest.edi"), 0600u);
   EXPECT_EQ(DirectoryEntries("out"), std::vector<std::string>{"contest.edi"});
 }
 

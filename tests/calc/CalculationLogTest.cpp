@@ -13,15 +13,15 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/FileErrors.h"
-#include "FileTestSupport.h"
+#include "support/FileTestSupport.h"
 
 namespace qadrix {
 namespace {
 
-using testing::FileExists;
-using testing::PrintTo;
-using testing::ReadFile;
-using testing::WriteFile;
+using test_support::FileExists;
+using test_support::PrintTo;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 constexpr std::size_t HeaderBytes = 453;  // 3 x (149 characters + CR LF)
 constexpr std::size_t LineBytes = 152;    // 150 characters + CR LF
@@ -113,7 +113,7 @@ TEST(CalculationLogHeaderTest, ThreeLinesOf149CharactersOverTheirColumns) {
   EXPECT_EQ(CalculationLogHeaderLine(3), std::string(149, '-'));
 }
 
-class CalculationLogFileTest : public testing::TWorkingDirectoryTest {};
+class CalculationLogFileTest : public test_support::TWorkingDirectoryTest {};
 
 std::string Header() {
   return CalculationLogHeaderLine(1) + "\r\n" + CalculationLogHeaderLine(2) + "\r\n" + CalculationLogHeaderLine(3) +
@@ -178,17 +178,17 @@ TEST_F(CalculationLogFileTest, ReadOnlyLogIsAnErrorAndStaysUnchanged) {
   EnsureCalculationLog();
   ASSERT_EQ(::chmod(".", 0755), 0);  // the unprivileged user may look inside
   ASSERT_EQ(::chmod(CalculationLogName, 0444), 0);
-  const int Outcome = testing::RunAsUnprivilegedUser([] { AppendCalculation(ExampleRecord(), '.'); });
-  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  const int Outcome = test_support::RunAsUnprivilegedUser([] { AppendCalculation(ExampleRecord(), '.'); });
+  if (Outcome == test_support::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_EQ(ReadFile(CalculationLogName), Header());
 }
 
 TEST_F(CalculationLogFileTest, FolderThatCannotBeWrittenGetsNoLog) {
   ASSERT_EQ(::chmod(".", 0555), 0);
-  const int Outcome = testing::RunAsUnprivilegedUser([] { EnsureCalculationLog(); });
+  const int Outcome = test_support::RunAsUnprivilegedUser([] { EnsureCalculationLog(); });
   ASSERT_EQ(::chmod(".", 0755), 0);
-  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  if (Outcome == test_support::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_FALSE(FileExists(CalculationLogName));
 }
@@ -196,21 +196,21 @@ TEST_F(CalculationLogFileTest, FolderThatCannotBeWrittenGetsNoLog) {
 TEST_F(CalculationLogFileTest, ShortWriteIsCutBackToTheFormerLength) {
   EnsureCalculationLog();
   // Room for 100 bytes of the 152: the write comes short.
-  const int Outcome = testing::RunWithFileSizeLimit(HeaderBytes + 100, [] { AppendCalculation(ExampleRecord(), '.'); });
-  ASSERT_NE(Outcome, testing::StepUnavailable) << "cannot set a file size limit";
+  const int Outcome = test_support::RunWithFileSizeLimit(HeaderBytes + 100, [] { AppendCalculation(ExampleRecord(), '.'); });
+  ASSERT_NE(Outcome, test_support::StepUnavailable) << "cannot set a file size limit";
   EXPECT_EQ(Outcome, ENOSPC);
   EXPECT_EQ(ReadFile(CalculationLogName), Header());
 }
 
 TEST_F(CalculationLogFileTest, HeaderThatDoesNotFitLeavesNoFile) {
-  const int Outcome = testing::RunWithFileSizeLimit(100, [] { EnsureCalculationLog(); });
-  ASSERT_NE(Outcome, testing::StepUnavailable) << "cannot set a file size limit";
+  const int Outcome = test_support::RunWithFileSizeLimit(100, [] { EnsureCalculationLog(); });
+  ASSERT_NE(Outcome, test_support::StepUnavailable) << "cannot set a file size limit";
   EXPECT_EQ(Outcome, EFBIG);
   EXPECT_FALSE(FileExists(CalculationLogName));
 }
 
 TEST_F(CalculationLogFileTest, FullDiskLeavesNoHalfLine) {
-  testing::TSmallFileSystem Disk(4096);  // one page of tmpfs
+  test_support::TSmallFileSystem Disk(4096);  // one page of tmpfs
   if (!Disk.Mounted()) GTEST_SKIP() << Disk.Reason();
   ASSERT_EQ(::chdir("small"), 0);
   // 100 bytes left in the one page: the line needs a second page.
@@ -227,7 +227,7 @@ TEST_F(CalculationLogFileTest, FullDiskLeavesNoHalfLine) {
 }
 
 TEST_F(CalculationLogFileTest, FullDiskAtCreationLeavesNoHalfHeader) {
-  testing::TSmallFileSystem Disk(4096);
+  test_support::TSmallFileSystem Disk(4096);
   if (!Disk.Mounted()) GTEST_SKIP() << Disk.Reason();
   ASSERT_EQ(::chdir("small"), 0);
   WriteFile("filler", std::string(4096, 'x'));
@@ -286,7 +286,7 @@ TEST_F(CalculationLogFileTest, ProgramsAppendingAtOnceNeverInterleave) {
 // message box at every saved calculation; the line was lost all the same.
 struct TSpecialLogCase {
   const char* Name;
-  testing::TSpecialFile Kind;
+  test_support::TSpecialFile Kind;
   bool PipeHasAReader;
   std::string Message;
 };
@@ -298,9 +298,9 @@ class SpecialLogFileTest : public CalculationLogFileTest, public ::testing::With
 // wait for ever.
 TEST_P(SpecialLogFileTest, AppendingIsAnErrorAtOnce) {
   const TSpecialLogCase& Case = GetParam();
-  testing::MakeSpecialFile(Case.Kind, CalculationLogName);
+  test_support::MakeSpecialFile(Case.Kind, CalculationLogName);
   const int Reader = Case.PipeHasAReader ? ::open(CalculationLogName, O_RDONLY | O_NONBLOCK) : -1;
-  const testing::TStepOutcome Outcome = testing::RunInChildProcess([] { AppendCalculation(ExampleRecord(), '.'); });
+  const test_support::TStepOutcome Outcome = test_support::RunInChildProcess([] { AppendCalculation(ExampleRecord(), '.'); });
   EXPECT_EQ(Outcome.Code, EINVAL) << Outcome.Message;
   EXPECT_EQ(Outcome.Message, Case.Message);
   if (Reader >= 0) {
@@ -311,18 +311,18 @@ TEST_P(SpecialLogFileTest, AppendingIsAnErrorAtOnce) {
 }
 
 TEST_P(SpecialLogFileTest, CreationLeavesItAlone) {
-  testing::MakeSpecialFile(GetParam().Kind, CalculationLogName);
+  test_support::MakeSpecialFile(GetParam().Kind, CalculationLogName);
   struct stat Before;
   ASSERT_EQ(::lstat(CalculationLogName, &Before), 0);
-  const testing::TStepOutcome Outcome = testing::RunInChildProcess([] { EnsureCalculationLog(); });
-  EXPECT_EQ(Outcome.Code, testing::StepSucceeded) << Outcome.Message;
+  const test_support::TStepOutcome Outcome = test_support::RunInChildProcess([] { EnsureCalculationLog(); });
+  EXPECT_EQ(Outcome.Code, test_support::StepSucceeded) << Outcome.Message;
   struct stat After;
   ASSERT_EQ(::lstat(CalculationLogName, &After), 0);
   EXPECT_EQ(After.st_mode, Before.st_mode);
   EXPECT_EQ(After.st_ino, Before.st_ino);
 }
 
-using enum testing::TSpecialFile;
+using enum test_support::TSpecialFile;
 const std::string NamedPipeCause = "Is a named pipe (FIFO), not a regular file";
 const std::string SocketCause = "Is a socket, not a regular file";
 const std::string DeviceCause = "Is a character device, not a regular file";

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "calc/FileErrors.h"
-#include "FileTestSupport.h"
+#include "support/FileTestSupport.h"
 
 namespace qadrix {
 namespace {
 
-using testing::DirectoryEntries;
-using testing::PrintTo;
-using testing::ReadFile;
-using testing::WriteFile;
+using test_support::DirectoryEntries;
+using test_support::PrintTo;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 // The window's values, starting from the window's own (the top and left
 // that the window system chose are 11 and 22 here), with a note of each
@@ -48,7 +48,7 @@ class TRecordingTarget : public TSettingsTarget {
 
 using Notes = std::vector<std::string>;
 
-class SettingsFileTest : public testing::TWorkingDirectoryTest {
+class SettingsFileTest : public test_support::TWorkingDirectoryTest {
  protected:
   // Loads Contents from a real settings file; the conversion error's text, if any.
   std::optional<std::string> LoadFrom(const std::string& Contents) {
@@ -180,8 +180,8 @@ TEST_F(SettingsFileTest, FileWithoutReadPermissionCannotBeRead) {
   WriteFile(SettingsFileName, "A\r\nB\r\n1\r\n2\r\n1\r\n");
   ASSERT_EQ(::chmod(".", 0755), 0);
   ASSERT_EQ(::chmod(SettingsFileName, 0200), 0);
-  const int Outcome = testing::RunAsUnprivilegedUser([this] { LoadSettings(Target); });
-  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  const int Outcome = test_support::RunAsUnprivilegedUser([this] { LoadSettings(Target); });
+  if (Outcome == test_support::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
 }
 
@@ -199,24 +199,24 @@ class FailedSaveTest : public SettingsFileTest {
 TEST_F(FailedSaveTest, FolderThatCannotBeWritten) {
   ASSERT_EQ(::chmod(".", 0555), 0);
   ASSERT_EQ(::chmod(SettingsFileName, 0666), 0);  // the file could be written, its folder cannot
-  const int Outcome = testing::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
+  const int Outcome = test_support::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
   ASSERT_EQ(::chmod(".", 0755), 0);
-  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  if (Outcome == test_support::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_EQ(ReadFile(SettingsFileName), Earlier);
   EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
 }
 
 TEST_F(FailedSaveTest, FileSizeLimit) {
-  const int Outcome = testing::RunWithFileSizeLimit(100, [this] { SaveSettings(Target); });
-  ASSERT_NE(Outcome, testing::StepUnavailable) << "cannot set a file size limit";
+  const int Outcome = test_support::RunWithFileSizeLimit(100, [this] { SaveSettings(Target); });
+  ASSERT_NE(Outcome, test_support::StepUnavailable) << "cannot set a file size limit";
   EXPECT_EQ(Outcome, EFBIG);
   EXPECT_EQ(ReadFile(SettingsFileName), Earlier);
   EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
 }
 
 TEST_F(FailedSaveTest, FullDisk) {
-  testing::TSmallFileSystem Disk(8192);  // two pages of tmpfs: the earlier file and one more
+  test_support::TSmallFileSystem Disk(8192);  // two pages of tmpfs: the earlier file and one more
   if (!Disk.Mounted()) GTEST_SKIP() << Disk.Reason();
   ASSERT_EQ(::chdir("small"), 0);
   WriteFile(SettingsFileName, Earlier);
@@ -270,7 +270,7 @@ TEST_P(EarlierPermissionsTest, NewFileTakesThem) {
   ASSERT_EQ(::chmod(SettingsFileName, GetParam().Mode), 0);
   SaveSettings(Target);
   EXPECT_EQ(ReadFile(SettingsFileName), SavedText);
-  EXPECT_EQ(testing::PermissionBits(SettingsFileName), GetParam().Mode);
+  EXPECT_EQ(test_support::PermissionBits(SettingsFileName), GetParam().Mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EarlierPermissionsTest,
@@ -283,7 +283,7 @@ TEST_F(SettingsFileTest, NewFileTakesTheUmask) {
   const mode_t Previous = ::umask(027);
   SaveSettings(Target);
   ::umask(Previous);
-  EXPECT_EQ(testing::PermissionBits(SettingsFileName), 0640u);  // 0666 less 027
+  EXPECT_EQ(test_support::PermissionBits(SettingsFileName), 0640u);  // 0666 less 027
 }
 
 TEST_F(SettingsFileTest, NewFileKeepsTheEarlierOwner) {
@@ -304,12 +304,12 @@ TEST_F(SettingsFileTest, NewFileKeepsTheEarlierOwner) {
 TEST_F(FailedSaveTest, ReadOnlyFileStaysAsItWas) {
   ASSERT_EQ(::chmod(".", 0777), 0);  // the folder may be written: only the file's own permissions refuse
   ASSERT_EQ(::chmod(SettingsFileName, 0444), 0);
-  const int Outcome = testing::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
+  const int Outcome = test_support::RunAsUnprivilegedUser([this] { SaveSettings(Target); });
   ASSERT_EQ(::chmod(".", 0755), 0);
-  if (Outcome == testing::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
+  if (Outcome == test_support::StepUnavailable) GTEST_SKIP() << "cannot run a step as an unprivileged user";
   EXPECT_EQ(Outcome, EACCES);
   EXPECT_EQ(ReadFile(SettingsFileName), Earlier);
-  EXPECT_EQ(testing::PermissionBits(SettingsFileName), 0444u);
+  EXPECT_EQ(test_support::PermissionBits(SettingsFileName), 0444u);
   EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
 }
 
@@ -338,10 +338,10 @@ TEST_P(SettingsLinkTest, SaveReplacesTheFileThatTheLinksLeadTo) {
     ASSERT_EQ(::chmod(Case.File.c_str(), 0640), 0);
   }
   SaveSettings(Target);
-  for (const auto& [Name, LinkText] : Case.Links) EXPECT_EQ(testing::LinkText(Name), Text(LinkText)) << Name;
+  for (const auto& [Name, LinkText] : Case.Links) EXPECT_EQ(test_support::LinkText(Name), Text(LinkText)) << Name;
   EXPECT_EQ(ReadFile(Case.File), SavedText);
   if (Case.FileExists) {
-    EXPECT_EQ(testing::PermissionBits(Case.File), 0640u);
+    EXPECT_EQ(test_support::PermissionBits(Case.File), 0640u);
   }
   // No temporary file left beside any of them.
   for (const std::string Folder : {".", "sub"}) {
@@ -371,7 +371,7 @@ TEST_F(SettingsFileTest, LinkToItselfIsAnError) {
   } catch (const TInOutError& Error) {
     EXPECT_STREQ(Error.what(), "Cannot replace \"Qadrix.ini\": Too many levels of symbolic links (error 40)");
   }
-  EXPECT_EQ(testing::LinkText(SettingsFileName), SettingsFileName);
+  EXPECT_EQ(test_support::LinkText(SettingsFileName), SettingsFileName);
   EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
 }
 
@@ -384,8 +384,8 @@ TEST_F(SettingsFileTest, LinkPlantedUnderAForeseeableTemporaryNameIsNotFollowed)
   SaveSettings(Target);
   EXPECT_EQ(ReadFile("other file"), "not the settings\n");
   EXPECT_EQ(ReadFile(SettingsFileName), SavedText);
-  EXPECT_EQ(testing::LinkText(SettingsFileName), "") << "the settings file is no link";
-  EXPECT_EQ(testing::LinkText(Planted), "other file");
+  EXPECT_EQ(test_support::LinkText(SettingsFileName), "") << "the settings file is no link";
+  EXPECT_EQ(test_support::LinkText(Planted), "other file");
   EXPECT_EQ(DirectoryEntries(), (Notes{SettingsFileName, Planted, "other file"}));
 }
 
@@ -395,7 +395,7 @@ enum class TSettingsAction { Load, Save };
 
 struct TSpecialCase {
   const char* Name;
-  testing::TSpecialFile Kind;
+  test_support::TSpecialFile Kind;
   TSettingsAction Action;
   std::string Message;
 };
@@ -409,10 +409,10 @@ class SpecialSettingsFileTest : public SettingsFileTest, public ::testing::WithP
 // /dev/zero made the reading go on for ever.
 TEST_P(SpecialSettingsFileTest, IsAnErrorAtOnceAndStaysAsItWas) {
   const TSpecialCase& Case = GetParam();
-  testing::MakeSpecialFile(Case.Kind, SettingsFileName);
+  test_support::MakeSpecialFile(Case.Kind, SettingsFileName);
   struct stat Before;
   ASSERT_EQ(::lstat(SettingsFileName, &Before), 0);
-  const testing::TStepOutcome Outcome = testing::RunInChildProcess([this, &Case] {
+  const test_support::TStepOutcome Outcome = test_support::RunInChildProcess([this, &Case] {
     if (Case.Action == TSettingsAction::Load) LoadSettings(Target);
     if (Case.Action == TSettingsAction::Save) SaveSettings(Target);
   });
@@ -425,7 +425,7 @@ TEST_P(SpecialSettingsFileTest, IsAnErrorAtOnceAndStaysAsItWas) {
   EXPECT_EQ(DirectoryEntries(), Notes{SettingsFileName});
 }
 
-using enum testing::TSpecialFile;
+using enum test_support::TSpecialFile;
 using enum TSettingsAction;
 const std::string NamedPipeCause = "Is a named pipe (FIFO), not a regular file";
 const std::string SocketCause = "Is a socket, not a regular file";
@@ -529,8 +529,8 @@ TEST_F(SettingsFileTest, OneLineOf64MegabytesIsADamagedFirstLine) {
 TEST_F(SettingsFileTest, HugeFileIsReadOnlyAtItsStart) {
   WriteFile(SettingsFileName, "");
   if (::truncate(SettingsFileName, off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse file of 1 TiB here";
-  const testing::TStepOutcome Outcome = testing::RunInChildProcess([this] { LoadSettings(Target); });
-  EXPECT_EQ(Outcome.Code, testing::StepOtherError);
+  const test_support::TStepOutcome Outcome = test_support::RunInChildProcess([this] { LoadSettings(Target); });
+  EXPECT_EQ(Outcome.Code, test_support::StepOtherError);
   EXPECT_EQ(Outcome.Message, "Line 1 of \"Qadrix.ini\" is longer than 4096 bytes");
 }
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "FileTestSupport.h"
+#include "support/FileTestSupport.h"
 #include "LogFixtures.h"
 #include "ToolProcess.h"
 
 namespace qadrix::cli {
 namespace {
 
-using qadrix::testing::ReadFile;
+using qadrix::test_support::ReadFile;
 using testing::FixtureBytes;
 using testing::FixturePath;
 using testing::RunTool;
@@ -99,18 +99,18 @@ TEST(EdiProcess, JsonHasTheNamedFields) {
   EXPECT_TRUE(Damaged.contains("Error"));
 }
 
-class TLogFilesProcess : public qadrix::testing::TWorkingDirectoryTest {};
+class TLogFilesProcess : public qadrix::test_support::TWorkingDirectoryTest {};
 
 TEST_F(TLogFilesProcess, FixWritesACorrectedLogThatChecksClean) {
   const TToolRun Run = RunTool({"edi", "--fix", Directory() + "/fixed.edi", Edi("rounded.edi")});
   EXPECT_EQ(Run.ExitStatus, 1);
   EXPECT_EQ(RunTool({"edi", Directory() + "/fixed.edi"}).ExitStatus, 0);
-  EXPECT_EQ(qadrix::testing::DirectoryEntries(), std::vector<std::string>{"fixed.edi"});  // no temporary left
+  EXPECT_EQ(qadrix::test_support::DirectoryEntries(), std::vector<std::string>{"fixed.edi"});  // no temporary left
 }
 
 TEST_F(TLogFilesProcess, OutputThatIsTheInputIsRefusedWhateverItsName) {
   const std::string Log = FixtureBytes("edi/rounded.edi");
-  qadrix::testing::WriteFile("log.edi", Log);
+  qadrix::test_support::WriteFile("log.edi", Log);
   ASSERT_EQ(::link("log.edi", "other-name.edi"), 0);
   std::filesystem::create_symlink("log.edi", "link.edi");
   for (const char* Output : {"log.edi", "./log.edi", "other-name.edi", "link.edi"}) {

@@ -1,4 +1,4 @@
-#include "FileTestSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <grp.h>
 #include <pwd.h>
@@ -21,7 +21,7 @@
 
 #include "calc/FileErrors.h"
 
-namespace qadrix::testing {
+namespace qadrix::test_support {
 
 void TWorkingDirectoryTest::SetUp() {
   char Template[] = "/tmp/qadrix-calc-test-XXXXXX";
@@ -207,4 +207,4 @@ TSmallFileSystem::~TSmallFileSystem() {
   if (Mounted_) ::umount2(Path_.c_str(), MNT_DETACH);
 }
 
-}  // namespace qadrix::testing
+}  // namespace qadrix::test_support

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace qadrix::testing {
+namespace qadrix::test_support {
 
 // Rows of test tables print as their names in GoogleTest's messages; a test
-// file takes this in with "using testing::PrintTo;" beside its rows.
+// file takes this in with "using test_support::PrintTo;" beside its rows.
 template <typename TRow>
   requires requires(const TRow& Row) { Row.Name; }
 void PrintTo(const TRow& Row, std::ostream* Out) {
@@ -91,4 +91,4 @@ class TSmallFileSystem {
   std::string Reason_;
 };
 
-}  // namespace qadrix::testing
+}  // namespace qadrix::test_support
