@@ -92,16 +92,9 @@ TEST(Ie1924Accuracy, RandomLocatorPairsAreNeverShorterThanTheGeodesic) {
 TEST(Ie1924Accuracy, NearlyAntipodalPairsAreNeverShorterThanTheGeodesic) {
   test::TRandomLocators Random(297);
   std::mt19937_64 Offsets(3);
-  std::uniform_real_distribution<double> Offset(-2, 2);
   TComparison Result;
-  for (int Index = 0; Index < NearAntipodalPairCount; ++Index) {
-    TCentrePair Pair = Random.NextPair();
-    const double Lat = std::clamp(-static_cast<double>(Pair.LatA) + Offset(Offsets), -89.999, 89.999);
-    const double Lon = std::remainder(static_cast<double>(Pair.LonA) + 180 + Offset(Offsets), 360.0);
-    Pair.LocatorB = test::LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
-    LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
-    Compare(Pair, Result);
-  }
+  for (int Index = 0; Index < NearAntipodalPairCount; ++Index)
+    Compare(test::NearlyAntipodalPair(Random, Offsets), Result);
   Print("nearly antipodal pairs", Result);
   ExpectWithinBounds(Result);
 }

@@ -103,16 +103,9 @@ TEST(Wgs84Accuracy, RandomLocatorPairsAgreeWithGeographicLib) {
 TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveTheMarker) {
   test::TRandomLocators Random(84);
   std::mt19937_64 Offsets(2);
-  std::uniform_real_distribution<double> Offset(-2, 2);
   TComparison Result;
-  for (int Index = 0; Index < NearAntipodalPairCount; ++Index) {
-    TCentrePair Pair = Random.NextPair();
-    const double Lat = std::clamp(-static_cast<double>(Pair.LatA) + Offset(Offsets), -89.999, 89.999);
-    const double Lon = std::remainder(static_cast<double>(Pair.LonA) + 180 + Offset(Offsets), 360.0);
-    Pair.LocatorB = test::LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
-    LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
-    Compare(Pair, Result);
-  }
+  for (int Index = 0; Index < NearAntipodalPairCount; ++Index)
+    Compare(test::NearlyAntipodalPair(Random, Offsets), Result);
   Print("nearly antipodal pairs", Result);
   ExpectWithinTolerances(Result);
   EXPECT_GT(Result.Markers, 0) << "the sample should reach the zone of the marker";

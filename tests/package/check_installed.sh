@@ -11,32 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 installed=$(realpath "$1")
 
-scratch=$(mktemp -d)
-started_pids=()
-stop_started_processes() {  # every process this script started, by its id, the youngest first
-  local index
-  for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
-    kill "${started_pids[index]}" 2>/dev/null || true
-    wait "${started_pids[index]}" 2>/dev/null || true
-  done
-  rm -rf "$scratch"
-}
-trap stop_started_processes EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# Polls COMMAND every 50 ms for up to 20 s until it succeeds.
-wait_for() {
-  local attempt
-  for attempt in $(seq 400); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
+source "$here/../support/x_session.sh"
 
 echo "== Installed files"
 for file in usr/bin/qadrix usr/bin/qadrix-cli \
@@ -70,21 +45,13 @@ actual=$("$installed/usr/bin/qadrix-cli" JO65FR JO55TT) || fail "qadrix-cli JO65
 $actual"
 
 echo "== qadrix on Xvfb"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-started_pids+=($!)
-wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_xvfb
 
 mkdir "$scratch/run"
 (cd "$scratch/run" && exec "$installed/usr/bin/qadrix") >"$scratch/qadrix.log" 2>&1 &
 qadrix_pid=$!
 started_pids+=("$qadrix_pid")
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
+window=$(timeout "$WAIT_LIMIT_SECONDS" xdotool search --sync --onlyvisible --pid "$qadrix_pid" --name '^Qadrix$' | head -n 1) ||
   fail "the window did not appear: $(cat "$scratch/qadrix.log")"
 # The window hands its icon to the window system as _NET_WM_ICON, one image
 # per size; xprop draws each below a line "Icon (W x H):".

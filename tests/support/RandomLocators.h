@@ -3,6 +3,7 @@
 // The same seed gives the same sequence on every run.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -101,6 +102,20 @@ inline double DegreesFromAntipode(const TCentrePair& Pair) {
   const double H = std::sin(HalfDLat) * std::sin(HalfDLat) +
                    std::cos(LatA) * std::cos(LatB) * std::sin(HalfDLon) * std::sin(HalfDLon);
   return 2 * std::asin(std::sqrt(std::fmin(H, 1.0))) / DegToRad;
+}
+
+// A pair whose second locator (of the first one's length) lies within
+// 2 degrees of latitude and of longitude of the antipode of the first:
+// where the ellipsoid models converge slowly, give the marker or are least
+// accurate. Offsets draws the two offsets.
+inline TCentrePair NearlyAntipodalPair(TRandomLocators& Random, std::mt19937_64& Offsets) {
+  std::uniform_real_distribution<double> Offset(-2, 2);
+  TCentrePair Pair = Random.NextPair();
+  const double Lat = std::clamp(-static_cast<double>(Pair.LatA) + Offset(Offsets), -89.999, 89.999);
+  const double Lon = std::remainder(static_cast<double>(Pair.LonA) + 180 + Offset(Offsets), 360.0);
+  Pair.LocatorB = LocatorOf(Lat, std::min(Lon, 179.999), static_cast<int>(Pair.LocatorB.size()));
+  LocatorToLatLon(Pair.LocatorB, Pair.LatB, Pair.LonB);
+  return Pair;
 }
 
 }  // namespace qadrix::test

@@ -21,47 +21,8 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
 done
 
 mkdir -p "$output"
-scratch=$(mktemp -d)
-started_pids=()
-
-# Every process this script started, by its id; the youngest first.
-stop_started_processes() {
-  local index
-  for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
-    kill "${started_pids[index]}" 2>/dev/null || true
-    wait "${started_pids[index]}" 2>/dev/null || true
-  done
-  rm -rf "$scratch"
-}
-trap stop_started_processes EXIT
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# Polls COMMAND every 50 ms until it succeeds, for up to WAIT_LIMIT_SECONDS.
-# The limit is generous: on a loaded machine a start can take many seconds,
-# and a wait ends as soon as its event has happened.
-WAIT_LIMIT_SECONDS=${WAIT_LIMIT_SECONDS:-120}
-wait_for() {
-  local deadline=$((SECONDS + WAIT_LIMIT_SECONDS))
-  while ((SECONDS < deadline)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-# Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-started_pids+=($!)
-wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../support/x_session.sh"
+start_xvfb
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 started_pids+=($!)
