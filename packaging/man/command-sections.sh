@@ -9,15 +9,18 @@ output=$2
 
 # The commands that the main --help lists under its heading "Commands".
 commands=$("$program" --help | awk 'tolower($0) ~ /^(sub)?commands/ { listed = 1; next }
-                                    listed && /^[[:space:]]+[a-z]/ { print $1; next }
+                                    listed && /^  [a-z]/ { print $1; next }
                                     listed && /^[^[:space:]]/ { listed = 0 }')
 {
   for command in $commands; do
+    help=$("$program" "$command" --help)
+    [[ $help == "Usage: qadrix-cli $command "* ]] ||
+      { echo "command-sections.sh: '$command' is not a command of $program" >&2; exit 1; }
     upper=$(tr '[:lower:]' '[:upper:]' <<<"$command")
     echo "[COMMAND $upper]"
     echo ".nf"
     # roff: a backslash is written \e, and a line may not begin with . or '.
-    "$program" "$command" --help | sed -e 's/\\/\\e/g' -e "s/^\([.']\)/\\\\\&\1/"
+    sed -e 's/\\/\\e/g' -e "s/^\([.']\)/\\\\\&\1/" <<<"$help"
     echo ".fi"
     echo
   done

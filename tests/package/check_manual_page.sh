@@ -47,7 +47,7 @@ check_help --help
 while read -r command; do
   check_help "$command" --help
 done < <("$program" --help | awk 'tolower($0) ~ /^(sub)?commands/ { listed = 1; next }
-                                  listed && /^[[:space:]]+[a-z]/ { print $1; next }
+                                  listed && /^  [a-z]/ { print $1; next }
                                   listed && /^[^[:space:]]/ { listed = 0 }')
 
 if [ ${#missing[@]} -gt 0 ]; then
