@@ -21,6 +21,10 @@ std::string Capitals(std::string Text) {
   return Text;
 }
 
+// Far above any contest's band multiplier; it keeps every product of points
+// (claims of up to 15 digits included) within 64 bits.
+constexpr std::int64_t LargestBandMultiplier = 1000;
+
 std::optional<std::int64_t> WholeNumber(std::string_view Text) {
   const std::size_t Begin = Text.find_first_not_of(' ');
   const std::size_t End = Text.find_last_not_of(' ');
@@ -77,7 +81,8 @@ class TEdiChecker {
     Check_.Locator = Capitals(Own->Value);
     if (Check_.Locator != Own->Value)
       Warn(Own->Line, "PWWLo \"" + ShownBytes(Own->Value) + "\" is in lower case; read as " + ShownBytes(Check_.Locator));
-    const std::string Problem = LocatorProblem(Check_.Locator);
+    // The reason quotes the locator's characters; a log's bytes are shown in ASCII.
+    const std::string Problem = ShownBytes(LocatorProblem(Check_.Locator));
     if (!Problem.empty())
       throw TLogError("line " + std::to_string(Own->Line) + ": PWWLo \"" +
                       ShownBytes(Check_.Locator) + "\" is not a locator: " + Problem);
@@ -91,10 +96,11 @@ class TEdiChecker {
       Check_.ClaimedQsoCount = WholeNumber(Values[0]);
       if (Values.size() > 1 && !Values[1].empty()) {
         const auto Multiplier = WholeNumber(Values[1]);
-        if (Multiplier && *Multiplier > 0) {
+        if (Multiplier && *Multiplier > 0 && *Multiplier <= LargestBandMultiplier) {
           Check_.BandMultiplier = *Multiplier;
         } else {
-          Warn(Qsos->Line, "the band multiplier of CQSOs is not a whole number from 1 up; 1 is used");
+          Warn(Qsos->Line, "the band multiplier of CQSOs is not a whole number from 1 to " +
+                               std::to_string(LargestBandMultiplier) + "; 1 is used");
         }
       }
     }
@@ -145,7 +151,7 @@ class TEdiChecker {
       Result.Status = NonScoringStatus(Qso, TQsoStatus::NoLocator);
       return false;
     }
-    Result.Problem = LocatorProblem(Qso.Locator);
+    Result.Problem = ShownBytes(LocatorProblem(Qso.Locator));
     if (!Result.Problem.empty()) {
       Result.Status = NonScoringStatus(Qso, TQsoStatus::InvalidLocator);
       return false;

@@ -40,7 +40,7 @@ struct TQsoCheck {
   std::optional<std::string> Distance;  // full km on the sphere, window's hint precision
   TQsoStatus Status = TQsoStatus::Ok;
   bool Agrees = true;   // Claimed equals Computed (a missing claim as 0)
-  std::string Problem;  // why a locator is invalid, or why there is no distance
+  std::string Problem;  // why a locator is invalid, or why there is no distance (ASCII)
 };
 
 struct TOdx {

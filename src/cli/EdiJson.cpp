@@ -43,7 +43,7 @@ void AppendEdiJson(const TEdiCheck& Check, std::string& Out) {
                {"Distance", OrNull(Qso.Distance)},
                {"Status", StatusName(Qso.Status)},
                {"Agrees", Qso.Agrees}};
-    if (!Qso.Problem.empty()) Item["Problem"] = ShownBytes(Qso.Problem);
+    if (!Qso.Problem.empty()) Item["Problem"] = Qso.Problem;
     Qsos.push_back(std::move(Item));
   }
   TJson Warnings = TJson::array();

@@ -196,6 +196,15 @@ TEST(EdiCheck, RealWorldVariantsReadWithWarnings) {
     EXPECT_TRUE(HasWarning(Check, Warning)) << Warning;
 }
 
+// Found by the fuzzer: a band multiplier of nine digits made CQSOP times the
+// multiplier overflow 64 bits. A multiplier beyond 1000 is a damaged header.
+TEST(EdiCheck, AbsurdBandMultiplierIsWarnedAboutAndReadAsOne) {
+  const TEdiCheck Check =
+      CheckEdiLog(ReadEdiLog("log", LogText({"PWWLo=JO65FR", "CQSOs=1;420240505", "CQSOP=344176973595"}, {})));
+  EXPECT_EQ(Check.BandMultiplier, 1);
+  EXPECT_TRUE(HasWarning(Check, "line 3: the band multiplier of CQSOs is not a whole number from 1 to 1000; 1 is used"));
+}
+
 TEST(EdiCheck, DamagedLogsNameTheLineAndTheCause) {
   struct TRow {
     const char* Name;
@@ -213,6 +222,10 @@ TEST(EdiCheck, DamagedLogsNameTheLineAndTheCause) {
       {"NoPWWLo", LogText({"PCall=OZ9SIG"}, {}), "there is no PWWLo line: the log names no own locator"},
       {"PWWLoNotALocator", LogText({"PWWLo=JO65F"}, {}),
        "line 2: PWWLo \"JO65F\" is not a locator: it has 5 characters, not 2, 4, 6 or 8"},
+      // Found by the fuzzer: the reason quoted the UTF-8 character U+02F9
+      // ("\xCB\xB9") as it is; a log's bytes are shown in ASCII.
+      {"PWWLoWithUtf8", LogText({"PWWLo=JO6\xCB\xB9"}, {}),
+       "line 2: PWWLo \"JO6\\xCB\\xB9\" is not a locator: character 4 is '\\xCB\\xB9', not a digit from 0 to 9"},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);

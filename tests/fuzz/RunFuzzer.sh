@@ -24,5 +24,7 @@ cmake --build "$build_dir" --target "$target"
 corpus="$build_dir/$target-corpus"
 mkdir -p "$corpus"
 cd "$build_dir"  # where a crashing input would be written
-exec "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" \
+# A finding exits with 1: libFuzzer's own code for it, 77, would read as
+# "skipped" to CTest.
+exec "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" -error_exitcode=1 \
   -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "${seeds[@]}"
