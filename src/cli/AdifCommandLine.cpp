@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <map>
 
+#include "cli/AsciiCase.h"
 #include "cli/CommandParts.h"
 #include "cli/LocatorProblem.h"
 
@@ -37,9 +38,8 @@ int DecimalsIn(const std::string& Text) {
 }
 
 // Read as capitals, as the locators of the log are.
-std::string OwnLocator(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'a' && Character <= 'z') Character = static_cast<char>(Character - 'a' + 'A');
+std::string OwnLocator(const std::string& Given) {
+  const std::string Text = AsciiCapitals(Given);
   const std::string Problem = LocatorProblem(Text);
   if (!Problem.empty()) throw TUsageError("option '--my-locator' is not a valid locator: " + Problem);
   return Text;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "calc/NumberFormat.h"
+#include "cli/AsciiCase.h"
 #include "cli/AdifLog.h"
 #include "cli/LocatorProblem.h"
 #include "cli/LogPairDistance.h"
@@ -18,9 +19,7 @@ constexpr std::size_t LongestModelLocator = 8;  // characters the earth models t
 constexpr std::size_t RememberedPairs = 16384;
 
 bool HasName(const TAdifField& Field, std::string_view Name) {
-  return Field.Name.size() == Name.size() &&
-         std::equal(Name.begin(), Name.end(), Field.Name.begin(),
-                    [](char Capital, char C) { return Capital == (C >= 'a' && C <= 'z' ? C - 32 : C); });
+  return EqualIgnoringAsciiCase(Field.Name, Name);
 }
 
 const TAdifField* FindField(const TAdifRecord& Record, std::string_view Name) {

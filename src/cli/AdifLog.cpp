@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cli/AsciiCase.h"
 #include "cli/LogFiles.h"
 #include "cli/ShownBytes.h"
 
@@ -16,12 +17,6 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool IsNameCharacter(char Character) {
   return Character > ' ' && Character < 127 && Character != '<' && Character != '>' && Character != ':' &&
          Character != ',' && Character != '{' && Character != '}';
-}
-
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-           return (X >= 'a' && X <= 'z' ? X - 32 : X) == (Y >= 'a' && Y <= 'z' ? Y - 32 : Y);
-         });
 }
 
 }  // namespace
@@ -67,8 +62,8 @@ TAdifReader::TTag TAdifReader::ReadTag(TAdifField& Field, TByteSpan& EndTag) {
   Position_ = Open + 1;  // unless a tag is found, the '<' is text
   if (Name.empty() || Cursor == Bytes_.size()) return TTag::None;
   if (Bytes_[Cursor] == '>') {
-    const bool EndOfRecord = EqualIgnoringCase(Name, "EOR");
-    if (!EndOfRecord && !EqualIgnoringCase(Name, "EOH")) return TTag::None;
+    const bool EndOfRecord = EqualIgnoringAsciiCase(Name, "EOR");
+    if (!EndOfRecord && !EqualIgnoringAsciiCase(Name, "EOH")) return TTag::None;
     Position_ = Cursor + 1;
     EndTag = TByteSpan{Open, Position_ - Open};
     return EndOfRecord ? TTag::EndOfRecord : TTag::EndOfHeader;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/DisplayTexts.h"
+#include "cli/AsciiCase.h"
 #include "cli/LocatorProblem.h"
 #include "cli/LogFiles.h"
 #include "cli/LogPairDistance.h"
@@ -14,12 +15,6 @@ namespace qadrix::cli {
 namespace {
 
 constexpr std::size_t ScoredLocatorLength = 6;  // the rule measures between 6-character squares
-
-std::string Capitals(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'a' && Character <= 'z') Character = static_cast<char>(Character - 'a' + 'A');
-  return Text;
-}
 
 // Far above any contest's band multiplier; it keeps every product of points
 // (claims of up to 15 digits included) within 64 bits.
@@ -78,7 +73,7 @@ class TEdiChecker {
   void ReadOwnLocator() {
     const TEdiHeaderValue* Own = HeaderValue("PWWLO");
     if (Own == nullptr) throw TLogError("there is no PWWLo line: the log names no own locator");
-    Check_.Locator = Capitals(Own->Value);
+    Check_.Locator = AsciiCapitals(Own->Value);
     if (Check_.Locator != Own->Value)
       Warn(Own->Line, "PWWLo \"" + ShownBytes(Own->Value) + "\" is in lower case; read as " + ShownBytes(Check_.Locator));
     // The reason quotes the locator's characters; a log's bytes are shown in ASCII.
@@ -110,7 +105,7 @@ class TEdiChecker {
       const std::vector<std::string_view> Values = Parts(Odx->Value);
       const auto Km = Values.size() == 3 ? WholeNumber(Values[2]) : std::nullopt;
       if (Km) {
-        Check_.ClaimedOdx = TOdx{std::string(Values[0]), Capitals(std::string(Values[1])), *Km};
+        Check_.ClaimedOdx = TOdx{std::string(Values[0]), AsciiCapitals(std::string(Values[1])), *Km};
       } else {
         Warn(Odx->Line, "CODXC is not call;locator;km");
       }
@@ -210,7 +205,7 @@ class TEdiChecker {
     const auto& Claimed = Check_.ClaimedOdx;
     const auto& Computed = Check_.ComputedOdx;
     if (!Claimed) return;
-    Check_.OdxDiffers = !Computed || Capitals(Claimed->Call) != Capitals(Computed->Call) ||
+    Check_.OdxDiffers = !Computed || AsciiCapitals(Claimed->Call) != AsciiCapitals(Computed->Call) ||
                         Claimed->Locator != Computed->Locator || Claimed->Km != Computed->Km;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/AsciiCase.h"
 #include "cli/LogFiles.h"
 #include "cli/ShownBytes.h"
 
@@ -17,22 +18,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 enum class TSection { Header, Remarks, Records, End };
 
-char Capital(char Character) { return Character >= 'a' && Character <= 'z' ? Character - 'a' + 'A' : Character; }
-
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-           return Capital(X) == Capital(Y);
-         });
-}
-
 bool StartsIgnoringCase(std::string_view Text, std::string_view Prefix) {
-  return Text.size() >= Prefix.size() && EqualIgnoringCase(Text.substr(0, Prefix.size()), Prefix);
-}
-
-std::string Capitals(std::string_view Text) {
-  std::string Result(Text);
-  for (char& Character : Result) Character = Capital(Character);
-  return Result;
+  return Text.size() >= Prefix.size() && EqualIgnoringAsciiCase(Text.substr(0, Prefix.size()), Prefix);
 }
 
 bool IsDigits(std::string_view Text) {
@@ -109,7 +96,7 @@ class TEdiReader {
     const std::string_view Text = View(Span);
     CheckCharacters(Line, Text);
     if (Line == 1) {
-      if (!EqualIgnoringCase(View(TrimBlanks(Bytes_, Span)), "[REG1TEST;1]"))
+      if (!EqualIgnoringAsciiCase(View(TrimBlanks(Bytes_, Span)), "[REG1TEST;1]"))
         throw TLogError("line 1: not an EDI log: the first line is \"" +
                         ShownBytes(Text.substr(0, 40)) + "\", not [REG1TEST;1]");
       return;
@@ -124,7 +111,7 @@ class TEdiReader {
 
   // True when Text starts [Remarks] or [QSORecords;N].
   bool ReadSectionStart(long Line, std::string_view Text) {
-    if (EqualIgnoringCase(Text, "[Remarks]")) {
+    if (EqualIgnoringAsciiCase(Text, "[Remarks]")) {
       if (Section_ == TSection::Header) Section_ = TSection::Remarks;
       return true;
     }
@@ -154,7 +141,7 @@ class TEdiReader {
       Warn(Line, "a header line without '=': \"" + ShownBytes(Text.substr(0, 40)) + "\"");
       return;
     }
-    const std::string Keyword = Capitals(View(TrimBlanks(Bytes_, TByteSpan{Span.Begin, Equals})));
+    const std::string Keyword = AsciiCapitals(View(TrimBlanks(Bytes_, TByteSpan{Span.Begin, Equals})));
     const TByteSpan ValueSpan = TrimBlanks(Bytes_, TByteSpan{Span.Begin + Equals + 1, Span.Length - Equals - 1});
     if (Log_.Header.count(Keyword) != 0) {
       Warn(Line, "a second " + ShownBytes(Keyword) + "; the first counts");
@@ -195,16 +182,16 @@ class TEdiReader {
     Qso.Line = Line;
     Qso.FieldCount = Fields.size();
     Qso.Call = std::string(Field(Fields, 3));
-    Qso.ErrorCall = EqualIgnoringCase(Qso.Call, "ERROR");
+    Qso.ErrorCall = EqualIgnoringAsciiCase(Qso.Call, "ERROR");
     const std::string_view Locator =
         Fields.size() >= LocatorField ? View(TrimBlanks(Bytes_, Fields[LocatorField - 1])) : std::string_view();
-    Qso.Locator = Capitals(Locator);
+    Qso.Locator = AsciiCapitals(Locator);
     const std::string_view Points = Field(Fields, PointsField);
     Qso.PointsSpan = Fields.size() >= PointsField ? Fields[PointsField - 1]
                                                   : TByteSpan{LineSpan.Begin + LineSpan.Length, 0};
     if (IsDigits(Points) && Points.size() <= 9) Qso.ClaimedPoints = std::stoll(std::string(Points));
     const std::string_view Duplicate = Field(Fields, RecordFields);
-    Qso.Duplicate = EqualIgnoringCase(Duplicate, "D");
+    Qso.Duplicate = EqualIgnoringAsciiCase(Duplicate, "D");
 
     if (Fields.size() != RecordFields)
       Warn(Line, "the QSO record has " + std::to_string(Fields.size()) + " fields, not " +
