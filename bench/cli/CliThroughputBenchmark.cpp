@@ -36,6 +36,7 @@
 #include "calc/DisplayTexts.h"
 #include "cli/PairStream.h"
 #include "support/RandomLocators.h"
+#include "work/Processors.h"
 
 extern char** environ;
 

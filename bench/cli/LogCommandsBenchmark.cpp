@@ -6,6 +6,14 @@
 // (rss-MiB) beside the size of the log (log-MiB): memory must not grow
 // beyond the records themselves. The /10 variants run on a tenth of the
 // records, so that the growth per record can be read off.
+//
+// The commands on 100,000 QSOs or records run in this process on one thread
+// and on every processor, alternately (EdiThreads, AdifThreads): records/s
+// of wall-clock time on every processor (the iteration's time) and on one
+// thread, their ratio, which other load on the machine lowers less than
+// either, records per second of processor time (user and system, all
+// threads) on every processor, and the load average when the benchmark
+// began.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -14,17 +22,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/AdifCommand.h"
+#include "cli/EdiCommand.h"
 #include "logs/AdifFill.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiLog.h"
 #include "logs/EdiReport.h"
+#include "work/Processors.h"
 
 extern char** environ;
 
@@ -33,6 +47,7 @@ namespace {
 
 constexpr int EdiQsoCount = 10'000;
 constexpr int AdifRecordCount = 100'000;
+constexpr int ThreadsRecordCount = 100'000;
 
 // A 6-character locator in the fields I to L and N to O (Europe).
 class TEuropeanLocators {
@@ -159,6 +174,79 @@ void AdifFillEngine(benchmark::State& State) {
   State.counters["records/s"] = benchmark::Counter(AdifRecordCount, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(AdifFillEngine)->Unit(benchmark::kMillisecond);
+
+struct TUsage {
+  double WallSeconds = 0;
+  double ProcessorSeconds = 0;  // user and system, every thread of this process
+};
+
+double ProcessorSecondsSoFar() {
+  rusage Usage;
+  getrusage(RUSAGE_SELF, &Usage);
+  const auto Seconds = [](const timeval& Time) { return Time.tv_sec + Time.tv_usec / 1e6; };
+  return Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
+}
+
+// Runs Command(Threads) and measures it; an exit status above 1 is a failure.
+template <typename TCommand>
+TUsage Measured(const TCommand& Command, unsigned Threads) {
+  const double ProcessorBefore = ProcessorSecondsSoFar();
+  const auto Start = std::chrono::steady_clock::now();
+  if (Command(Threads) > 1) throw std::runtime_error("the command failed");
+  const std::chrono::duration<double> Wall = std::chrono::steady_clock::now() - Start;
+  return {Wall.count(), ProcessorSecondsSoFar() - ProcessorBefore};
+}
+
+// Command(Threads) on one thread and on every processor, by turns.
+template <typename TCommand>
+void OnOneThreadAndOnAll(benchmark::State& State, int Records, const TCommand& Command) {
+  double LoadAverage = 0;
+  getloadavg(&LoadAverage, 1);
+  double OneThreadSeconds = 0, AllThreadsSeconds = 0, ProcessorSeconds = 0;
+  for (auto _ : State) {
+    OneThreadSeconds += Measured(Command, 1).WallSeconds;
+    const TUsage Usage = Measured(Command, 0);
+    AllThreadsSeconds += Usage.WallSeconds;
+    ProcessorSeconds += Usage.ProcessorSeconds;
+    State.SetIterationTime(Usage.WallSeconds);
+  }
+  const double AllRecords = Records * static_cast<double>(State.iterations());
+  State.counters["threads"] = AvailableProcessors();
+  State.counters["records/s"] = benchmark::Counter(Records, benchmark::Counter::kIsIterationInvariantRate);
+  State.counters["one-thread-records/s"] = AllRecords / OneThreadSeconds;
+  State.counters["ratio"] = OneThreadSeconds / AllThreadsSeconds;
+  State.counters["records/cpu-s"] = AllRecords / ProcessorSeconds;
+  State.counters["load"] = LoadAverage;
+}
+
+// The report of every differing QSO to /dev/null.
+void EdiThreads(benchmark::State& State) {
+  const std::string Path = LogFile("edi-" + std::to_string(ThreadsRecordCount) + ".edi", EdiLogText(ThreadsRecordCount));
+  OnOneThreadAndOnAll(State, ThreadsRecordCount, [&Path](unsigned Threads) {
+    std::ofstream Out("/dev/null");
+    std::ostringstream Err;
+    TEdiOptions Options;
+    Options.Files = {Path};
+    Options.Threads = Threads;
+    return RunEdiCommand(Options, Out, Err);
+  });
+}
+BENCHMARK(EdiThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The filled log to a file.
+void AdifThreads(benchmark::State& State) {
+  const std::string Path =
+      LogFile("adif-" + std::to_string(ThreadsRecordCount) + ".adi", AdifLogText(ThreadsRecordCount));
+  OnOneThreadAndOnAll(State, ThreadsRecordCount, [&Path](unsigned Threads) {
+    std::ostringstream Out, Err;
+    TAdifOptions Options;
+    Options.File = Path;
+    Options.OutputFile = std::string(QADRIX_BENCH_FOLDER) + "/filled.adi";
+    Options.Threads = Threads;
+    return RunAdifCommand(Options, Out, Err);
+  });
+}
+BENCHMARK(AdifThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 }  // namespace qadrix::cli

@@ -26,7 +26,7 @@ int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream&
   }
   try {
     TAdifSummary Summary;
-    const std::string Filled = FilledAdifLog(ReadLogOperand(Options.File), Options.Fill, Summary);
+    const std::string Filled = FilledAdifLog(ReadLogOperand(Options.File), Options.Fill, Summary, Options.Threads);
     if (WritesStandardOutput(Options)) {
       Out << Filled << std::flush;
     } else {

@@ -25,7 +25,7 @@ namespace {
 // TInOutError when the file cannot be read or the correction not written.
 int CheckEdiFile(const std::string& FileName, const TEdiOptions& Options, std::ostream& Out, std::ostream& Err) {
   const TEdiLog Log = ReadEdiLog(LogNameOf(FileName), ReadLogOperand(FileName));
-  const TEdiChecker Checker(Log);
+  const TEdiChecker Checker(Log, Options.Threads);
   TChunkedOutput Report([&Out](std::string_view Chunk) { Out.write(Chunk.data(), static_cast<std::streamsize>(Chunk.size())); });
   if (Options.Json) {
     WriteEdiJson(Checker, Report);

@@ -12,6 +12,7 @@ struct TEdiOptions {
   std::vector<std::string> Files;  // the logs to check; "-": standard input
   bool Json = false;               // one JSON object a file, in place of the report
   std::string FixOutput;           // --fix OUT: the corrected log (one input file); empty: none
+  unsigned Threads = 0;  // 0: one for each processor
 };
 
 // Checks each file, the report (or JSON) to Out, a file that cannot be read

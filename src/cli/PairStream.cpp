@@ -1,20 +1,19 @@
 #include "cli/PairStream.h"
 
 #include <poll.h>
-#include <sched.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/ExitStatus.h"
 #include "cli/GivenPair.h"
-#include "cli/InOrderWorkers.h"
 #include "calc/PairFailure.h"
 #include "cli/PairLine.h"
 #include "cli/PairOutput.h"
 #include "cli/StreamIo.h"
+#include "work/InOrderWorkers.h"
+#include "work/Processors.h"
 
 namespace qadrix::cli {
 
@@ -174,15 +173,8 @@ class TPairStream {
 
 }  // namespace
 
-unsigned AvailableProcessors() {
-  cpu_set_t Set;
-  if (::sched_getaffinity(0, sizeof Set, &Set) == 0 && CPU_COUNT(&Set) > 0)
-    return static_cast<unsigned>(CPU_COUNT(&Set));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 int CalculateInputPairs(const TOptions& Options, int Input, int Output) {
-  TPairStream Stream(Options, Options.Threads > 0 ? Options.Threads : AvailableProcessors(), Output);
+  TPairStream Stream(Options, WorkerThreads(Options.Threads), Output);
   TCappedLineReader Reader(Input, [&Stream, Input] { Stream.BeforeRead(Input); });
   TInputLine Line;
   while (Reader.NextLine(Line)) Stream.Add(Line);

@@ -16,7 +16,4 @@ namespace qadrix::cli {
 // std::system_error when reading or writing fails.
 int CalculateInputPairs(const TOptions& Options, int Input, int Output);
 
-// The processors that the tool may run on (its CPU affinity), at least 1.
-unsigned AvailableProcessors();
-
 }  // namespace qadrix::cli

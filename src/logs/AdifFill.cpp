@@ -1,8 +1,11 @@
 #include "logs/AdifFill.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "calc/LongPathRecord.h"
 #include "calc/NumberFormat.h"
@@ -10,13 +13,22 @@
 #include "logs/AdifLog.h"
 #include "logs/LogPairDistance.h"
 #include "logs/Wgs84Karney.h"
+#include "work/InOrderWorkers.h"
+#include "work/Processors.h"
 
 namespace qadrix {
 
 namespace {
 
-// Pairs whose distance is remembered: about 2 MiB, whatever the size of the log.
+// Pairs whose distance is remembered: about 2 MiB, whatever the size of the
+// log, shared among the threads.
 constexpr std::size_t RememberedPairs = 16384;
+constexpr std::size_t LeastRememberedPairs = 256;  // on each thread
+
+// A stretch of the records, read and filled apart from the others, ends
+// after this many records or bytes: a few milliseconds of work for a thread.
+constexpr std::size_t StretchRecords = 256;
+constexpr std::size_t StretchBytes = 64 * 1024;
 
 // The most bytes that filling one record adds: "<DISTANCE:NN>" with a
 // distance of up to 5 whole digits, the point, the decimals and a blank.
@@ -32,36 +44,108 @@ bool OnLongPath(const TAdifField* AntennaPath, std::string_view Bytes) {
   return Data == "L" || Data == "l";
 }
 
+void AddCounts(const TAdifSummary& Part, TAdifSummary& Sum) {
+  for (long TAdifSummary::*Count :
+       {&TAdifSummary::Records, &TAdifSummary::Filled, &TAdifSummary::Replaced, &TAdifSummary::Kept,
+        &TAdifSummary::NoGridsquare, &TAdifSummary::NoOwnLocator, &TAdifSummary::InvalidLocator,
+        &TAdifSummary::LongPathWgs84, &TAdifSummary::Faulted, &TAdifSummary::Unfinished, &TAdifSummary::ByKarney})
+    Sum.*Count += Part.*Count;
+}
+
+struct TStretch {
+  std::size_t Begin = 0;  // where its reader starts
+  std::size_t Records = 0;
+};
+
+// Bytes [Begin, End) of the log replaced by Text.
+struct TEdit {
+  std::size_t Begin = 0;
+  std::size_t End = 0;
+  std::string Text;
+};
+
+// What filling a stretch gives: the edits in the order of the file.
+struct TStretchFill {
+  std::vector<TEdit> Edits;
+  TAdifSummary Summary;
+};
+
+struct TPairDistance {
+  std::optional<std::string> Text;
+  // The reason when there is no text; a way of calculating it to be told.
+  long TAdifSummary::*Counter = nullptr;
+};
+
+// Logs repeat pairs (one own locator, the same stations and squares again),
+// so the last pairs' distances are remembered, by "OWN OTHER" (" L" added
+// for the long path).
+using TRememberedPairs = std::unordered_map<std::string, TPairDistance>;
+
+// The stretches of the records are filled on several threads, each edit
+// made there; the filled log is put together on the calling thread.
 class TAdifFiller {
  public:
-  TAdifFiller(std::string_view Bytes, const TAdifFillOptions& Options, TAdifSummary& Summary)
-      : Bytes_(Bytes), Options_(Options), Summary_(Summary), OwnLocator_(AdifModelLocator(Options.OwnLocator)) {}
+  TAdifFiller(std::string_view Bytes, const TAdifFillOptions& Options, unsigned Threads, TAdifSummary& Summary)
+      : Bytes_(Bytes),
+        Options_(Options),
+        Threads_(WorkerThreads(Threads)),
+        Summary_(Summary),
+        OwnLocator_(AdifModelLocator(Options.OwnLocator)),
+        MostRemembered_(std::max(RememberedPairs / Threads_, LeastRememberedPairs)) {}
 
   std::string Fill() {
-    TAdifReader Reader(Bytes_);
+    std::size_t Records = 0;
+    const std::vector<TStretch> Stretches = FindStretches(Records);
     // Room for a DISTANCE field in every record, taken at once: a string
     // that grows by doubling would hold two copies of the log for a moment.
-    Filled_.reserve(Bytes_.size() + CountRecords() * LongestDistanceField(Options_.Decimals));
-    TAdifRecord Record;
-    while (Reader.NextRecord(Record)) {
-      ++Summary_.Records;
-      if (!Record.Complete) {
-        ++Summary_.Unfinished;
-        continue;
-      }
-      FillRecord(Record);
-    }
+    Filled_.reserve(Bytes_.size() + Records * LongestDistanceField(Options_.Decimals));
+    ForEachInOrder<TStretchFill>(
+        Stretches.size(), Threads_,
+        [this, &Stretches](std::size_t Index, TStretchFill& Result) { FillStretch(Stretches[Index], Result); },
+        [this](std::size_t, const TStretchFill& Result) { Apply(Result); });
     CopyUpTo(Bytes_.size());
     return std::move(Filled_);
   }
 
  private:
-  std::size_t CountRecords() const {
+  // Reads the records once, marking where each stretch starts; Records:
+  // how many there are.
+  std::vector<TStretch> FindStretches(std::size_t& Records) {
     TAdifReader Reader(Bytes_);
+    HeaderEnd_ = Reader.HeaderEnd();
+    std::vector<TStretch> Stretches;
     TAdifRecord Record;
-    std::size_t Count = 0;
-    while (Reader.NextRecord(Record)) ++Count;
-    return Count;
+    for (std::size_t Begin = Reader.Position(); Reader.NextRecord(Record); ++Records) {
+      if (Stretches.empty() || Stretches.back().Records == StretchRecords || Begin - Stretches.back().Begin >= StretchBytes)
+        Stretches.push_back(TStretch{Begin, 0});
+      ++Stretches.back().Records;
+      Begin = Reader.Position();
+    }
+    return Stretches;
+  }
+
+  void FillStretch(const TStretch& Stretch, TStretchFill& Result) const {
+    std::unique_ptr<TRememberedPairs> Remembered = BorrowRemembered();
+    TAdifReader Reader(Bytes_, HeaderEnd_, Stretch.Begin);
+    TAdifRecord Record;
+    for (std::size_t Index = 0; Index < Stretch.Records && Reader.NextRecord(Record); ++Index) {
+      ++Result.Summary.Records;
+      if (!Record.Complete) {
+        ++Result.Summary.Unfinished;
+        continue;
+      }
+      FillRecord(Record, *Remembered, Result);
+    }
+    GiveBack(std::move(Remembered));
+  }
+
+  void Apply(const TStretchFill& Result) {
+    for (const TEdit& Edit : Result.Edits) {
+      CopyUpTo(Edit.Begin);
+      Filled_ += Edit.Text;
+      Copied_ = Edit.End;
+    }
+    AddCounts(Result.Summary, Summary_);
   }
 
   void CopyUpTo(std::size_t End) {
@@ -69,71 +153,60 @@ class TAdifFiller {
     Copied_ = End;
   }
 
-  void FillRecord(const TAdifRecord& Record) {
+  void FillRecord(const TAdifRecord& Record, TRememberedPairs& Remembered, TStretchFill& Result) const {
+    TAdifSummary& Summary = Result.Summary;
     const TAdifField* Existing = FindAdifField(Record, "DISTANCE");
     if (Existing != nullptr && !Options_.Overwrite) {
-      ++Summary_.Kept;
+      ++Summary.Kept;
       return;
     }
     // An empty DISTANCE is filled in its place.
     const TAdifField* Place = Existing != nullptr ? Existing : FindEmptyAdifField(Record, "DISTANCE");
     const TAdifField* Other = FindAdifField(Record, "GRIDSQUARE");
     if (Other == nullptr) {
-      ++Summary_.NoGridsquare;
+      ++Summary.NoGridsquare;
       return;
     }
     const TAdifField* Own = FindAdifField(Record, "MY_GRIDSQUARE");
     const std::string OwnLocator = Own != nullptr ? AdifModelLocator(View(Own->Data)) : OwnLocator_;
     if (Own == nullptr && OwnLocator.empty()) {
-      ++Summary_.NoOwnLocator;
+      ++Summary.NoOwnLocator;
       return;
     }
     const std::string OtherLocator = AdifModelLocator(View(Other->Data));
     if (OwnLocator.empty() || OtherLocator.empty()) {
-      ++Summary_.InvalidLocator;
+      ++Summary.InvalidLocator;
       return;
     }
     const bool LongPath = OnLongPath(FindAdifField(Record, "ANT_PATH"), Bytes_);
     if (LongPath && Options_.Model == TEarthModel::Wgs84) {
-      ++Summary_.LongPathWgs84;
+      ++Summary.LongPathWgs84;
       return;
     }
-    const std::optional<std::string> Distance = DistanceText(OwnLocator, OtherLocator, LongPath);
+    const std::optional<std::string> Distance = DistanceText(OwnLocator, OtherLocator, LongPath, Remembered, Summary);
     if (!Distance) return;
     const std::string Length = std::to_string(Distance->size());
     if (Place != nullptr) {
-      CopyUpTo(Place->LengthDigits.Begin);
-      Filled_ += Length;
-      Copied_ += Place->LengthDigits.Length;
-      CopyUpTo(Place->Data.Begin);
-      Filled_ += *Distance;
-      Copied_ = Place->Data.Begin + Place->Data.Length;
-      ++(Existing != nullptr ? Summary_.Replaced : Summary_.Filled);
+      const TByteSpan Digits = Place->LengthDigits;
+      Result.Edits.push_back({Digits.Begin, Digits.Begin + Digits.Length, Length});
+      Result.Edits.push_back({Place->Data.Begin, Place->Data.Begin + Place->Data.Length, *Distance});
+      ++(Existing != nullptr ? Summary.Replaced : Summary.Filled);
     } else {
-      CopyUpTo(Record.EndTag.Begin);
-      Filled_ += "<DISTANCE:" + Length + ">" + *Distance + " ";
-      ++Summary_.Filled;
+      Result.Edits.push_back({Record.EndTag.Begin, Record.EndTag.Begin, "<DISTANCE:" + Length + ">" + *Distance + " "});
+      ++Summary.Filled;
     }
   }
 
-  // The distance text of a pair, or nothing (counted as skipped). Logs
-  // repeat pairs (one own locator, the same stations and squares again), so
-  // the last pairs' distances are remembered.
+  // The distance text of a pair, or nothing (counted as skipped).
   std::optional<std::string> DistanceText(const std::string& OwnLocator, const std::string& OtherLocator,
-                                          bool LongPath) {
-    if (Distances_.size() == RememberedPairs) Distances_.clear();
-    auto [Known, New] = Distances_.try_emplace(OwnLocator + ' ' + OtherLocator + (LongPath ? " L" : ""));
+                                          bool LongPath, TRememberedPairs& Remembered, TAdifSummary& Summary) const {
+    if (Remembered.size() >= MostRemembered_) Remembered.clear();
+    auto [Known, New] = Remembered.try_emplace(OwnLocator + ' ' + OtherLocator + (LongPath ? " L" : ""));
     if (New) Known->second = CalculatedDistance(OwnLocator, OtherLocator, LongPath);
-    TPairDistance& Distance = Known->second;
-    if (Distance.Counter != nullptr) ++(Summary_.*Distance.Counter);
+    const TPairDistance& Distance = Known->second;
+    if (Distance.Counter != nullptr) ++(Summary.*Distance.Counter);
     return Distance.Text;
   }
-
-  struct TPairDistance {
-    std::optional<std::string> Text;
-    // The reason when there is no text; a way of calculating it to be told.
-    long TAdifSummary::*Counter = nullptr;
-  };
 
   TPairDistance CalculatedDistance(const std::string& OwnLocator, const std::string& OtherLocator,
                                    bool LongPath) const {
@@ -163,15 +236,32 @@ class TAdifFiller {
     return {FixedDecimalsText(Distance, Options_.Decimals, '.')};
   }
 
+  // The remembered pairs of a thread at work: as many sets as threads.
+  std::unique_ptr<TRememberedPairs> BorrowRemembered() const {
+    std::lock_guard Lock(RememberedMutex_);
+    if (SpareRemembered_.empty()) return std::make_unique<TRememberedPairs>();
+    std::unique_ptr<TRememberedPairs> Remembered = std::move(SpareRemembered_.back());
+    SpareRemembered_.pop_back();
+    return Remembered;
+  }
+  void GiveBack(std::unique_ptr<TRememberedPairs> Remembered) const {
+    std::lock_guard Lock(RememberedMutex_);
+    SpareRemembered_.push_back(std::move(Remembered));
+  }
+
   std::string_view View(TByteSpan Span) const { return Bytes_.substr(Span.Begin, Span.Length); }
 
   std::string_view Bytes_;
   const TAdifFillOptions& Options_;
+  const unsigned Threads_;
   TAdifSummary& Summary_;
-  std::string OwnLocator_;
+  const std::string OwnLocator_;
+  const std::size_t MostRemembered_;  // pairs in each set
+  std::size_t HeaderEnd_ = 0;
   std::string Filled_;
   std::size_t Copied_ = 0;
-  std::unordered_map<std::string, TPairDistance> Distances_;  // by "OWN OTHER"
+  mutable std::mutex RememberedMutex_;
+  mutable std::vector<std::unique_ptr<TRememberedPairs>> SpareRemembered_;
 };
 
 std::string Counted(long Count, const char* One, const char* Many) {
@@ -186,8 +276,9 @@ void AddCount(long Count, const char* What, std::string& Text) {
 
 }  // namespace
 
-std::string FilledAdifLog(std::string_view Bytes, const TAdifFillOptions& Options, TAdifSummary& Summary) {
-  return TAdifFiller(Bytes, Options, Summary).Fill();
+std::string FilledAdifLog(std::string_view Bytes, const TAdifFillOptions& Options, TAdifSummary& Summary,
+                          unsigned Threads) {
+  return TAdifFiller(Bytes, Options, Threads, Summary).Fill();
 }
 
 std::string AdifSummaryText(const TAdifSummary& Summary) {

@@ -52,8 +52,11 @@ struct TAdifSummary {
 };
 
 // The log with the distances filled in; Summary counts what was done.
-// Throws TLogError when the log cannot be read.
-std::string FilledAdifLog(std::string_view Bytes, const TAdifFillOptions& Options, TAdifSummary& Summary);
+// Stretches of the records are filled on Threads threads (0: one for each
+// processor; 1: the calling thread alone); the log and the counts are the
+// same whatever their number. Throws TLogError when the log cannot be read.
+std::string FilledAdifLog(std::string_view Bytes, const TAdifFillOptions& Options, TAdifSummary& Summary,
+                          unsigned Threads = 1);
 
 // "12 records: 9 filled, 1 overwritten, 1 kept, 1 skipped (1 with an invalid locator)"
 std::string AdifSummaryText(const TAdifSummary& Summary);

@@ -11,6 +11,7 @@
 //   <CALL:6>OZ9SIG <GRIDSQUARE:6>JO65ER <MY_GRIDSQUARE:6>JO65FR <EOR>
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,9 +38,17 @@ class TAdifReader {
   // Finds the end of the header. Throws TLogError when a header has no
   // <EOH> or a field's data runs past the end of the file.
   explicit TAdifReader(std::string_view Bytes);
+  // Reads on from Position, which Position() of a reader of the same Bytes
+  // gave between two records; HeaderEnd is that reader's HeaderEnd(). Such
+  // readers read a log in stretches, each apart from the others.
+  TAdifReader(std::string_view Bytes, std::size_t HeaderEnd, std::size_t Position)
+      : Bytes_(Bytes), Position_(Position), HeaderEnd_(HeaderEnd) {}
 
   // The offset just after <EOH>, 0 when there is no header.
   std::size_t HeaderEnd() const { return HeaderEnd_; }
+
+  // Where the reader goes on to look for the next record.
+  std::size_t Position() const { return std::max(Position_, HeaderEnd_); }
 
   // The next record; false when no field is left. A last record without
   // <EOR> is handed out with Complete false. Record's fields refer to the

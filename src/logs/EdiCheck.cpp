@@ -9,6 +9,8 @@
 #include "logs/LogPairDistance.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
+#include "work/InOrderWorkers.h"
+#include "work/Processors.h"
 
 namespace qadrix {
 
@@ -70,13 +72,31 @@ bool HasDistanceLocator(const TEdiQso& Qso, const std::string& LocatorProblemTex
   return !Qso.Locator.empty() && LocatorProblemText.empty() && Qso.Locator.size() >= ScoredLocatorLength;
 }
 
+// A warning found on a thread, given to the log's warnings in the order of
+// the file (which decides the warnings kept of each kind).
+struct TFoundWarning {
+  long Line = 0;
+  std::string_view Kind;  // a constant text
+  std::string Text;
+};
+
 bool SameOdx(const TOdx& Claimed, std::string_view Call, const std::string& Locator, std::int64_t Km) {
   return EqualIgnoringAsciiCase(Claimed.Call, Call) && Claimed.Locator == Locator && Claimed.Km == Km;
 }
 
 }  // namespace
 
-TEdiChecker::TEdiChecker(const TEdiLog& Log) : Log_(Log), Warnings_(Log.Warnings) {
+// What the first walk finds in a stretch of the log.
+struct TEdiChecker::TStretchDistances {
+  std::vector<Extended> Distances;
+  std::vector<TFoundWarning> Warnings;
+  std::int64_t SumOfClaims = 0;
+  long ClaimsWithMultiplier = 0;  // claims that agree with the rule that way
+  long ClaimsWithout = 0;
+};
+
+TEdiChecker::TEdiChecker(const TEdiLog& Log, unsigned Threads)
+    : Log_(Log), Threads_(WorkerThreads(Threads)), Warnings_(Log.Warnings) {
   Check_.FileName = Log.FileName;
   Check_.Records = Log.Records;
   Check_.DeclaredRecords = Log.DeclaredRecords;
@@ -148,33 +168,49 @@ void TEdiChecker::ReadHeaderClaims() {
 // The first walk over the QSOs: the distance of each, kept, and the count
 // of claims that agree with the rule in each way of writing the points.
 void TEdiChecker::CalculateDistances() {
-  const bool OwnLocatorScores = Check_.Locator.size() == ScoredLocatorLength;
   long ClaimsWithMultiplier = 0;
   long ClaimsWithout = 0;
-  ForEachEdiQso(Log_, [&](const TEdiQso& Qso) {
-    Check_.SumOfClaims += Qso.ClaimedPoints.value_or(0);
+  ForEachInOrder<TStretchDistances>(
+      Log_.Stretches.size(), Threads_,
+      [this](std::size_t Stretch, TStretchDistances& Result) { CalculateStretch(Stretch, Result); },
+      [&](std::size_t, TStretchDistances& Result) {
+        StretchFirstDistance_.push_back(Distances_.size());
+        Distances_.insert(Distances_.end(), Result.Distances.begin(), Result.Distances.end());
+        for (TFoundWarning& Warning : Result.Warnings) Warnings_.Add(Warning.Line, Warning.Kind, std::move(Warning.Text));
+        Check_.SumOfClaims += Result.SumOfClaims;
+        ClaimsWithMultiplier += Result.ClaimsWithMultiplier;
+        ClaimsWithout += Result.ClaimsWithout;
+      });
+  DecideHowPointsAreWritten(ClaimsWithMultiplier, ClaimsWithout);
+}
+
+void TEdiChecker::CalculateStretch(std::size_t Stretch, TStretchDistances& Result) const {
+  const bool OwnLocatorScores = Check_.Locator.size() == ScoredLocatorLength;
+  ForEachEdiQsoOfStretch(Log_, Stretch, [&](const TEdiQso& Qso) {
+    Result.SumOfClaims += Qso.ClaimedPoints.value_or(0);
     const std::string Problem = Qso.Locator.empty() ? std::string() : LocatorProblem(Qso.Locator);
     if (!OwnLocatorScores || !HasDistanceLocator(Qso, Problem)) return;
     if (Qso.Locator.size() > ScoredLocatorLength)
-      Warnings_.Add(Qso.Line, "a QSO locator of more than 6 characters",
-                    "the locator has " + std::to_string(Qso.Locator.size()) + " characters; its first 6 are scored");
+      Result.Warnings.push_back({Qso.Line, "a QSO locator of more than 6 characters",
+                                 "the locator has " + std::to_string(Qso.Locator.size()) +
+                                     " characters; its first 6 are scored"});
     const TLogPair Pair =
         CalculateLogPair(Check_.Locator, std::string_view(Qso.Locator).substr(0, ScoredLocatorLength));
     if (!Pair.Record) {
-      Distances_.push_back(NoDistance);
+      Result.Distances.push_back(NoDistance);
       if (!Qso.Duplicate && !Qso.ErrorCall)
-        Warnings_.Add(Qso.Line, "no distance",
-                      "no distance to " + ShownField(Qso.Locator) + ": " + Pair.Failure + "; the claimed points are kept");
+        Result.Warnings.push_back({Qso.Line, "no distance",
+                                   "no distance to " + ShownField(Qso.Locator) + ": " + Pair.Failure +
+                                       "; the claimed points are kept"});
       return;
     }
     const Extended Distance = Pair.Record->Spheric.Distance;  // 0 in the own square
-    Distances_.push_back(Distance);
+    Result.Distances.push_back(Distance);
     if (Qso.Duplicate || Qso.ErrorCall || !Qso.ClaimedPoints) return;
     const std::int64_t Km = CommencedKm(Distance);
-    if (*Qso.ClaimedPoints == Km * Check_.BandMultiplier) ++ClaimsWithMultiplier;
-    if (*Qso.ClaimedPoints == Km) ++ClaimsWithout;
+    if (*Qso.ClaimedPoints == Km * Check_.BandMultiplier) ++Result.ClaimsWithMultiplier;
+    if (*Qso.ClaimedPoints == Km) ++Result.ClaimsWithout;
   });
-  DecideHowPointsAreWritten(ClaimsWithMultiplier, ClaimsWithout);
 }
 
 // Plain kilometres when more claims agree that way; when the claims do not
@@ -238,9 +274,36 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) con
   return Result;
 }
 
+void TEdiChecker::JudgeStretch(std::size_t Stretch,
+                               const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const {
+  std::size_t NextDistance = StretchFirstDistance_[Stretch];
+  ForEachEdiQsoOfStretch(Log_, Stretch, [&](const TEdiQso& Qso) { Visit(Qso, Judged(Qso, NextDistance)); });
+}
+
 void TEdiChecker::ForEachQso(const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const {
-  std::size_t NextDistance = 0;
-  ForEachEdiQso(Log_, [&](const TEdiQso& Qso) { Visit(Qso, Judged(Qso, NextDistance)); });
+  struct TJudgedQso {
+    TEdiQso Qso;
+    TQsoCheck Check;
+  };
+  ForEachInOrder<std::vector<TJudgedQso>>(
+      Log_.Stretches.size(), Threads_,
+      [this](std::size_t Stretch, std::vector<TJudgedQso>& Judged) {
+        JudgeStretch(Stretch, [&Judged](const TEdiQso& Qso, const TQsoCheck& Check) { Judged.push_back({Qso, Check}); });
+      },
+      [&Visit](std::size_t, const std::vector<TJudgedQso>& Judged) {
+        for (const TJudgedQso& Each : Judged) Visit(Each.Qso, Each.Check);
+      });
+}
+
+void TEdiChecker::WriteEachQso(const std::function<void(long Ordinal, const TQsoCheck&, std::string&)>& Text,
+                               TChunkedOutput& Out) const {
+  ForEachInOrder<std::string>(
+      Log_.Stretches.size(), Threads_,
+      [&](std::size_t Stretch, std::string& Texts) {
+        long Ordinal = Log_.Stretches[Stretch].RecordsBefore;
+        JudgeStretch(Stretch, [&](const TEdiQso&, const TQsoCheck& Check) { Text(Ordinal++, Check, Texts); });
+      },
+      [&Out](std::size_t, const std::string& Texts) { Out += Texts; });
 }
 
 void TEdiChecker::CompareTotals() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "logs/EdiLog.h"
+#include "text/ChunkedOutput.h"
 #include "geo/Extended.h"
 
 namespace qadrix {
@@ -102,14 +103,27 @@ struct TEdiCheck {
 // Checks every QSO of a log that outlives it. Throws TLogError when PWWLo
 // is missing or is not a locator. Each QSO's distance is calculated once
 // and kept (16 bytes a QSO), so that the QSOs can be handed out again.
+//
+// The distances are calculated, and the QSOs judged, a stretch of the log
+// at a time on Threads threads (0: one for each processor; 1: the calling
+// thread alone); whatever their number, everything is handed out in the
+// order of the file, and the check, its warnings and every text are the
+// same.
 class TEdiChecker {
  public:
-  explicit TEdiChecker(const TEdiLog& Log);
+  explicit TEdiChecker(const TEdiLog& Log, unsigned Threads = 1);
 
   const TEdiCheck& Check() const { return Check_; }
 
-  // Hands each QSO record and its check to Visit, in the order of the file.
+  // Hands each QSO record and its check to Visit on the calling thread, in
+  // the order of the file.
   void ForEachQso(const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
+
+  // Has Text append the text of each QSO (Ordinal 0 for the first of the
+  // file) on the checker's threads, and writes the texts to Out in the order
+  // of the file. Text must be safe to run on several threads at once.
+  void WriteEachQso(const std::function<void(long Ordinal, const TQsoCheck&, std::string&)>& Text,
+                    TChunkedOutput& Out) const;
 
  private:
   void ReadOwnLocator();
@@ -117,15 +131,21 @@ class TEdiChecker {
   void CalculateDistances();
   void DecideHowPointsAreWritten(long ClaimsWithMultiplier, long ClaimsWithout);
   void CompareTotals();
+  struct TStretchDistances;
+  void CalculateStretch(std::size_t Stretch, TStretchDistances& Result) const;
+  // Judges the QSOs of the stretch in the order of the file.
+  void JudgeStretch(std::size_t Stretch, const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
   TQsoCheck Judged(const TEdiQso& Qso, std::size_t& NextDistance) const;
   const TEdiHeaderValue* HeaderValue(const char* Keyword) const;
 
   const TEdiLog& Log_;
+  unsigned Threads_;
   TEdiCheck Check_;
   TLogWarnings Warnings_;
   // The sphere's distance of each QSO with a locator of 6 or more valid
   // characters, in the order of the file; -1 where no distance came.
   std::vector<Extended> Distances_;
+  std::vector<std::size_t> StretchFirstDistance_;  // in Distances_, by stretch of the log
 };
 
 // The totals of a log, without its QSOs.

@@ -59,12 +59,12 @@ void WriteEdiJson(const TEdiChecker& Checker, TChunkedOutput& Out) {
                       {"BandMultiplier", Check.BandMultiplier},
                       {"PointsIncludeMultiplier", Check.PointsIncludeMultiplier}};
   Out += "{" + Members(Heading) + ",\"Qsos\":[";
-  bool First = true;
-  Checker.ForEachQso([&](const TEdiQso&, const TQsoCheck& Qso) {
-    if (!First) Out += ',';
-    First = false;
-    Out += QsoJson(Qso).dump();
-  });
+  Checker.WriteEachQso(
+      [](long Ordinal, const TQsoCheck& Qso, std::string& Items) {
+        if (Ordinal > 0) Items += ',';
+        Items += QsoJson(Qso).dump();
+      },
+      Out);
   TJson Warnings = TJson::array();
   for (const std::string& Warning : Check.Warnings) Warnings.push_back(Warning);  // already printable
   const char* SumKind = SumKindName(Check.ClaimedSumKind);

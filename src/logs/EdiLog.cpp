@@ -20,6 +20,10 @@ constexpr std::string_view FileIdentifier = "[REG1TEST;1]";
 // Lines before [REG1TEST;1] that are skipped: blank lines or a mail header
 // that came with the log.
 constexpr long LongestPreamble = 50;
+// A stretch of QSO records, read apart from the others, ends after this many
+// records or bytes: a few milliseconds of work for a thread.
+constexpr long StretchRecords = 256;
+constexpr std::size_t StretchBytes = 64 * 1024;
 
 enum class TSection { Preamble, Header, Remarks, Records, End };
 
@@ -66,14 +70,20 @@ std::string Counted(long Count, const char* One, const char* Many) {
 }
 
 // Walks the file line by line. The first walk (no visitor) checks the
-// format, warns and reads the header; a walk with a visitor hands it each
-// QSO record and says nothing, the first walk having said it all.
+// format, warns, reads the header and marks the stretches of the QSO
+// records; a walk of a stretch with a visitor hands it each QSO record there
+// and says nothing, the first walk having said it all.
 class TEdiReader {
  public:
-  // Reads Bytes into Log, or hands Visit each record.
+  // Reads Log.Bytes into Log.
   explicit TEdiReader(TEdiLog& Log) : Log_(&Log), Bytes_(Log.Bytes) {}
-  TEdiReader(std::string_view Bytes, const std::function<void(const TEdiQso&)>& Visit)
-      : Bytes_(Bytes), Visit_(&Visit) {}
+  // Hands Visit each record of the stretch.
+  TEdiReader(std::string_view Bytes, const TEdiStretch& Stretch, const std::function<void(const TEdiQso&)>& Visit)
+      : Bytes_(Bytes),
+        Visit_(&Visit),
+        Section_(Stretch.AfterEnd ? TSection::End : TSection::Records),
+        LineNumber_(Stretch.LinesBefore),
+        Records_(Stretch.RecordsBefore) {}
 
   void Read() {
     std::size_t Position = 0;
@@ -81,21 +91,7 @@ class TEdiReader {
       Position = ByteOrderMark.size();
       Warn(1, "the file starts with a UTF-8 byte order mark");
     }
-    while (Position < Bytes_.size()) {
-      const std::size_t End = std::min(Bytes_.find_first_of("\r\n", Position), Bytes_.size());
-      std::size_t Next = End;
-      if (End < Bytes_.size()) {
-        if (Bytes_[End] == '\r' && End + 1 < Bytes_.size() && Bytes_[End + 1] == '\n') {
-          Next = End + 2;
-        } else {
-          (Bytes_[End] == '\n' ? LfLines_ : CrLines_)++;
-          Next = End + 1;
-        }
-      }
-      ReadLine(++LineNumber_, TByteSpan{Position, End - Position});
-      Position = Next;
-    }
-    if (Visit_ != nullptr) return;
+    ReadLines(Position, Bytes_.size());
     if (LineNumber_ == 0) throw TLogError("the file is empty, not an EDI log");
     if (Section_ == TSection::Preamble) NotAnEdiLog();
     if (Section_ != TSection::Records && Section_ != TSection::End)
@@ -109,11 +105,43 @@ class TEdiReader {
                              Counted(Records_, "QSO record", "QSO records"));
   }
 
+  // The lines from Begin, where a line starts, to End, where the next
+  // stretch starts or the file ends.
+  void ReadLines(std::size_t Begin, std::size_t End) {
+    for (std::size_t Position = Begin; Position < End;) {
+      if (Log_ != nullptr && (Section_ == TSection::Records || Section_ == TSection::End)) MarkStretch(Position);
+      const std::size_t LineEnd = std::min(Bytes_.find_first_of("\r\n", Position), Bytes_.size());
+      std::size_t Next = LineEnd;
+      if (LineEnd < Bytes_.size()) {
+        if (Bytes_[LineEnd] == '\r' && LineEnd + 1 < Bytes_.size() && Bytes_[LineEnd + 1] == '\n') {
+          Next = LineEnd + 2;
+        } else {
+          (Bytes_[LineEnd] == '\n' ? LfLines_ : CrLines_)++;
+          Next = LineEnd + 1;
+        }
+      }
+      ReadLine(++LineNumber_, TByteSpan{Position, LineEnd - Position});
+      Position = Next;
+    }
+  }
+
  private:
   void Warn(long Line, std::string_view Kind, std::string Text) {
     if (Log_ != nullptr) Log_->Warnings.Add(Line, Kind, std::move(Text));
   }
   void Warn(long Line, const std::string& Text) { Warn(Line, Text, Text); }
+
+  // Starts a stretch at the line at Position once the last one holds
+  // enough records or bytes; the first starts after [QSORecords;N].
+  void MarkStretch(std::size_t Position) {
+    std::vector<TEdiStretch>& Stretches = Log_->Stretches;
+    if (!Stretches.empty()) {
+      const TEdiStretch& Last = Stretches.back();
+      const long Records = Records_ - Last.RecordsBefore;
+      if (Records == 0 || (Records < StretchRecords && Position - Last.Begin < StretchBytes)) return;
+    }
+    Stretches.push_back(TEdiStretch{Position, LineNumber_, Records_, Section_ == TSection::End});
+  }
 
   [[noreturn]] void NotAnEdiLog() const {
     throw TLogError("line 1: not an EDI log: the first line is \"" + ShownField(FirstLine_) + "\", and none of the first " +
@@ -165,7 +193,7 @@ class TEdiReader {
     if (Line == 1) FirstLine_ = View(Span);
     if (!IsFileIdentifier(View(Trimmed))) {
       if (!IsBlankLine(View(Span))) PreambleHasText_ = true;
-      if (Line == LongestPreamble && Visit_ == nullptr) NotAnEdiLog();
+      if (Line == LongestPreamble) NotAnEdiLog();
       return;
     }
     Section_ = TSection::Header;
@@ -341,8 +369,10 @@ TEdiLog ReadEdiLog(std::string FileName, std::string Bytes) {
   return Log;
 }
 
-void ForEachEdiQso(const TEdiLog& Log, const std::function<void(const TEdiQso&)>& Visit) {
-  TEdiReader(Log.Bytes, Visit).Read();
+void ForEachEdiQsoOfStretch(const TEdiLog& Log, std::size_t Stretch, const std::function<void(const TEdiQso&)>& Visit) {
+  const std::vector<TEdiStretch>& Stretches = Log.Stretches;
+  const std::size_t End = Stretch + 1 < Stretches.size() ? Stretches[Stretch + 1].Begin : Log.Bytes.size();
+  TEdiReader(Log.Bytes, Stretches[Stretch], Visit).ReadLines(Stretches[Stretch].Begin, End);
 }
 
 }  // namespace qadrix

@@ -14,8 +14,10 @@
 // [QSORecords;N] line, or with a record without date, time and call cannot
 // be read: TLogError.
 //
-// The records are not held in memory: ForEachEdiQso reads them again from
-// the file's bytes, so that a log takes little more memory than its bytes.
+// The records are not held in memory: ForEachEdiQsoOfStretch reads them
+// again from the file's bytes, so that a log takes little more memory than
+// its bytes. The reader marks stretches of a few hundred records that are
+// read apart, each on its own (and on several threads at once).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logs/ByteSpan.h"
 #include "logs/LogWarnings.h"
@@ -50,6 +53,14 @@ struct TEdiQso {
   TByteSpan PointsSpan;
 };
 
+// Where a stretch of the QSO records starts: always at the start of a line.
+struct TEdiStretch {
+  std::size_t Begin = 0;    // offset in the file
+  long LinesBefore = 0;     // lines of the file before it
+  long RecordsBefore = 0;   // QSO records before it
+  bool AfterEnd = false;    // it starts after the [END;...] line
+};
+
 struct TEdiLog {
   std::string FileName;
   std::string Bytes;  // the whole file
@@ -59,12 +70,14 @@ struct TEdiLog {
   std::optional<long> DeclaredRecords;  // N of [QSORecords;N]
   long Records = 0;                     // QSO records in the file
   TLogWarnings Warnings;                // bytes shown printable
+  std::vector<TEdiStretch> Stretches;   // in the order of the file
 };
 
 // Reads an EDI log from its bytes. FileName names it in errors only.
 TEdiLog ReadEdiLog(std::string FileName, std::string Bytes);
 
-// Hands each QSO record of Log to Visit, in the order of the file.
-void ForEachEdiQso(const TEdiLog& Log, const std::function<void(const TEdiQso&)>& Visit);
+// Hands each QSO record of the stretch to Visit, in the order of the file.
+// Stretches of one log may be read on several threads at once.
+void ForEachEdiQsoOfStretch(const TEdiLog& Log, std::size_t Stretch, const std::function<void(const TEdiQso&)>& Visit);
 
 }  // namespace qadrix

@@ -20,7 +20,7 @@ std::string Counted(std::int64_t Count, const char* One, const char* Many) {
   return std::to_string(Count) + " " + (Count == 1 ? One : Many);
 }
 
-void WriteQsoLine(const TQsoCheck& Qso, TChunkedOutput& Out) {
+void AppendQsoLine(const TQsoCheck& Qso, std::string& Out) {
   std::string Line = "  line " + std::to_string(Qso.Line) + ": " + ShownField(Qso.Call) + " " +
                      (Qso.Locator.empty() ? "(no locator)" : ShownField(Qso.Locator)) + ": ";
   switch (Qso.Status) {
@@ -34,7 +34,8 @@ void WriteQsoLine(const TQsoCheck& Qso, TChunkedOutput& Out) {
   // Without a distance the rule gives no points; the claim counts as it is.
   Line += Qso.Status == TQsoStatus::NoDistance ? ", kept" : ", rule " + std::to_string(Qso.ComputedAsWritten);
   if (Qso.Distance) Line += " (" + *Qso.Distance + " km)";
-  Out += Line + "\n";
+  Out += Line;
+  Out += '\n';
 }
 
 std::string SumKindText(TClaimedSumKind Kind) {
@@ -102,9 +103,11 @@ void WriteEdiReport(const TEdiChecker& Checker, TChunkedOutput& Out) {
   Out += ShownBytes(Check.FileName) + ": PWWLo " + Check.Locator + ", band multiplier " +
          std::to_string(Check.BandMultiplier) +
          (Check.PointsIncludeMultiplier ? "" : " (the QSO points are written without it)") + "\n";
-  Checker.ForEachQso([&Out](const TEdiQso&, const TQsoCheck& Qso) {
-    if (!Qso.Agrees || Qso.Status == TQsoStatus::InvalidLocator) WriteQsoLine(Qso, Out);
-  });
+  Checker.WriteEachQso(
+      [](long, const TQsoCheck& Qso, std::string& Lines) {
+        if (!Qso.Agrees || Qso.Status == TQsoStatus::InvalidLocator) AppendQsoLine(Qso, Lines);
+      },
+      Out);
   WriteSummary(Check, Out);
   for (const std::string& Warning : Check.Warnings) Out += "  warning: " + Warning + "\n";
   WriteVerdict(Check, Out);

@@ -7,7 +7,9 @@
 //   (the JSON writer throws on bytes that are not UTF-8);
 // - filling a filled ADIF log again (existing distances kept) must change
 //   nothing, and the fill must keep every byte of the input in order (but
-//   the length of an empty DISTANCE that it fills).
+//   the length of an empty DISTANCE that it fills);
+// - on several threads the check and the fill must give what they give on
+//   one (a log of more than one stretch of records starts the threads).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,19 +41,27 @@ bool HasNoDistance(const qadrix::TEdiChecker& Checker) {
   return Found;
 }
 
+// The report and the JSON of a check.
+std::string ShownCheck(const qadrix::TEdiChecker& Checker) {
+  std::string Shown;
+  qadrix::TChunkedOutput Output = qadrix::CollectingOutput(Shown);
+  WriteEdiReport(Checker, Output);
+  WriteEdiJson(Checker, Output);
+  Output.Flush();
+  return Shown;
+}
+
 void CheckEdi(std::string_view Bytes) {
   using namespace qadrix;
   std::string Corrected;
   try {
     const TEdiLog Log = ReadEdiLog("fuzz", std::string(Bytes));
     const TEdiChecker Checker(Log);
-    std::string Shown;
-    TChunkedOutput Output = CollectingOutput(Shown);
-    WriteEdiReport(Checker, Output);
-    WriteEdiJson(Checker, Output);
-    Output.Flush();
+    const std::string Shown = ShownCheck(Checker);
     if (!IsPrintable(Shown)) __builtin_trap();
     Corrected = CorrectedEdiLog(Log, Checker);
+    const TEdiChecker OnThreads(Log, 3);
+    if (ShownCheck(OnThreads) != Shown || CorrectedEdiLog(Log, OnThreads) != Corrected) __builtin_trap();
   } catch (const TLogError& Error) {
     if (!IsPrintable(Error.what())) __builtin_trap();
     return;
@@ -103,6 +113,9 @@ void CheckAdif(std::string_view Bytes) {
     return;
   }
   if (!IsSubsequence(KeptBytes(Bytes), Filled)) __builtin_trap();
+  TAdifSummary OnThreads;
+  if (FilledAdifLog(Bytes, Options, OnThreads, 3) != Filled || AdifSummaryText(OnThreads) != AdifSummaryText(Summary))
+    __builtin_trap();
   TAdifSummary Again;
   if (FilledAdifLog(Filled, Options, Again) != Filled) __builtin_trap();
 }

@@ -1,8 +1,10 @@
 // Jobs done on several threads and handed back in the order they were given:
 // the pair stream calculates batches of lines on every core and writes their
-// answers in input order.
+// answers in input order; the log commands check and fill stretches of a log
+// the same way.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -10,11 +12,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
-namespace qadrix::cli {
+namespace qadrix {
 
 // Work runs on each job on one of the worker threads, jobs in the order of
 // Give as far as threads are free. TakeOldest hands back the oldest job once
@@ -25,9 +28,14 @@ template <typename TJob>
 class TInOrderWorkers {
  public:
   TInOrderWorkers(unsigned Threads, std::function<void(TJob&)> Work) : Work_(std::move(Work)) {
-    if (Threads > 1) {
-      Threads_.reserve(Threads);
+    if (Threads <= 1) return;
+    Threads_.reserve(Threads);
+    // A thread that cannot be started (no memory left for its stack) leaves
+    // the work to those started before it, or, with none, to the caller's
+    // thread: the work is done all the same.
+    try {
       for (unsigned Index = 0; Index < Threads; ++Index) Threads_.emplace_back([this] { WorkerLoop(); });
+    } catch (const std::system_error&) {
     }
   }
 
@@ -125,4 +133,31 @@ class TInOrderWorkers {
   std::vector<std::thread> Threads_;
 };
 
-}  // namespace qadrix::cli
+// Runs Work(Index, Result) for each Index from 0 to Count - 1 on Threads
+// threads (one at most for each job; with one, all on the calling thread)
+// and hands each Result to Take(Index, Result) on the calling thread in the
+// order of Index. At most 4 jobs a thread are under way or waiting to be
+// taken, so that the results held at once do not grow with Count. An
+// exception of Work is thrown here at its turn.
+template <typename TResult, typename TWork, typename TTake>
+void ForEachInOrder(std::size_t Count, unsigned Threads, TWork Work, TTake Take) {
+  struct TJob {
+    std::size_t Index = 0;
+    TResult Result{};
+  };
+  const unsigned Used = static_cast<unsigned>(std::clamp<std::size_t>(Count, 1, std::max(Threads, 1u)));
+  const std::size_t MostPending = 4 * std::size_t{Used};
+  TInOrderWorkers<TJob> Workers(Used, [&Work](TJob& Job) { Work(Job.Index, Job.Result); });
+  const auto TakeOldest = [&Workers, &Take] {
+    TJob Job = Workers.TakeOldest();
+    Take(Job.Index, Job.Result);
+  };
+  for (std::size_t Index = 0; Index < Count; ++Index) {
+    if (Workers.Pending() >= MostPending) TakeOldest();
+    Workers.Give(TJob{Index, TResult{}});
+    while (Workers.OldestDone()) TakeOldest();
+  }
+  while (Workers.Pending() > 0) TakeOldest();
+}
+
+}  // namespace qadrix

@@ -1,14 +1,17 @@
-// The threads of the pair stream hand the jobs back in the order given,
+// The worker threads hand the jobs back in the order given,
 // whatever order they finish in, and a job's failure at its own turn.
-#include "cli/InOrderWorkers.h"
+#include "work/InOrderWorkers.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <vector>
 #include <stdexcept>
 #include <thread>
 
-namespace qadrix::cli {
+namespace qadrix {
 namespace {
 
 struct TJob {
@@ -49,5 +52,33 @@ TEST(InOrderWorkers, EndsWithJobsStillPending) {
   for (int Number = 0; Number < 10; ++Number) Workers.Give({Number, 0});
 }
 
+// The results come back in order, never more than 4 a thread ahead of the
+// one taken, and the first failure ends the run after the results before it.
+TEST(ForEachInOrder, TakesEachResultInOrderWithFewAhead) {
+  for (const unsigned Threads : {1u, 2u, 5u}) {
+    SCOPED_TRACE(Threads);
+    std::atomic<std::size_t> Started = 0;
+    std::vector<int> Taken;
+    std::size_t MostAhead = 0;
+    const auto Work = [&Started](std::size_t Index, TJob& Job) {
+      ++Started;
+      Job.Number = static_cast<int>(Index);
+      SquareSlowlyFirst(Job);
+    };
+    const auto Take = [&](std::size_t Index, const TJob& Job) {
+      EXPECT_EQ(Job.Number, static_cast<int>(Index));
+      MostAhead = std::max(MostAhead, Started - Taken.size());
+      Taken.push_back(Job.Result);
+    };
+    EXPECT_THROW(ForEachInOrder<TJob>(100, Threads, Work, Take), std::runtime_error);
+    ASSERT_EQ(Taken.size(), 13u);  // job 13 fails
+    for (int Number = 0; Number < 13; ++Number) EXPECT_EQ(Taken[Number], Number * Number);
+    EXPECT_LE(MostAhead, 4 * Threads + 1);
+    Taken.clear();
+    ForEachInOrder<TJob>(12, Threads, Work, Take);
+    EXPECT_EQ(Taken.size(), 12u);
+  }
+}
+
 }  // namespace
-}  // namespace qadrix::cli
+}  // namespace qadrix
