@@ -223,8 +223,8 @@ TEST_F(TLogCommandThreads, GeneratedLogsCrossStretchesWithWarningsAndSkips) {
 TEST_F(TLogCommandThreads, RunningOutOfMemoryOnTheWayWritesNothing) {
   WriteFile("big.edi", GeneratedEdiLog());
   const std::string Log = Directory() + "/big.edi";
-  for (const int MiB : {1, 2, 4, 8, 16, 32, 64}) {
-    SCOPED_TRACE(MiB);
+  for (rlim_t KiB = 128; KiB <= 2560; KiB += 128) {
+    SCOPED_TRACE(KiB);
     const auto Outcome = qadrix::test_support::RunInChildProcess([&] {
       std::ofstream Out("/dev/null");
       std::ostringstream Err;
@@ -233,7 +233,7 @@ TEST_F(TLogCommandThreads, RunningOutOfMemoryOnTheWayWritesNothing) {
       std::ifstream Statm("/proc/self/statm");
       std::size_t Pages = 0;
       Statm >> Pages;
-      Limit.rlim_cur = Pages * 4096 + static_cast<rlim_t>(MiB) * (1 << 20);
+      Limit.rlim_cur = Pages * 4096 + KiB * 1024;
       if (::setrlimit(RLIMIT_AS, &Limit) != 0) return;
       TEdiOptions Options = EdiOptions(Log, 4);
       Options.FixOutput = "fixed.edi";
