@@ -23,6 +23,7 @@
 #include "cli/StreamIo.h"
 #include "text/ShownBytes.h"
 #include "text/Utf8.h"
+#include "work/ThreadHeaps.h"
 
 namespace qadrix::cli {
 namespace {
@@ -113,6 +114,7 @@ int Run(int ArgumentCount, const char* const* Arguments) {
 }  // namespace qadrix::cli
 
 int main(int ArgumentCount, char** Arguments) {
+  qadrix::ShareHeapUnderAddressLimit();
   qadrix::cli::TakeClosedStandardDescriptors();
   return qadrix::cli::Run(ArgumentCount, Arguments);
 }

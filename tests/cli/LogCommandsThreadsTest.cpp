@@ -19,6 +19,7 @@
 #include "cli/EdiCommand.h"
 #include "logs/LogFixtures.h"
 #include "support/FileTestSupport.h"
+#include "work/ThreadHeaps.h"
 
 namespace qadrix::cli {
 namespace {
@@ -235,6 +236,7 @@ TEST_F(TLogCommandThreads, RunningOutOfMemoryOnTheWayWritesNothing) {
       Statm >> Pages;
       Limit.rlim_cur = Pages * 4096 + KiB * 1024;
       if (::setrlimit(RLIMIT_AS, &Limit) != 0) return;
+      ShareHeapUnderAddressLimit();  // as qadrix-cli does
       TEdiOptions Options = EdiOptions(Log, 4);
       Options.FixOutput = "fixed.edi";
       const int Status = RunEdiCommand(Options, Out, Err);
