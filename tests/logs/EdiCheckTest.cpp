@@ -143,7 +143,9 @@ TEST_P(TEdiFixtures, TotalsAgainstTheClaims) {
   EXPECT_EQ(Check.TotalDiffers, Row.TotalDiffers);
   EXPECT_EQ(Check.OdxDiffers, Row.OdxDiffers);
   EXPECT_EQ(Check.ComputedOdx.has_value(), Row.OdxKm != 0);
-  if (Check.ComputedOdx) EXPECT_EQ(Check.ComputedOdx->Km, Row.OdxKm);
+  if (Check.ComputedOdx) {
+    EXPECT_EQ(Check.ComputedOdx->Km, Row.OdxKm);
+  }
 }
 
 TEST_P(TEdiFixtures, EveryScoringQsoHasThePointsOfThePairForm) {
@@ -332,7 +334,9 @@ TEST(EdiRead, FirstSectionAsRealLogsWriteIt) {
     const TEdiCheck Check = CheckEdiLog(Log);
     EXPECT_TRUE(Check.AllAgree());
     EXPECT_EQ(Check.Warnings.size(), std::string(Row.Warning).empty() ? 0u : 1u);
-    if (!std::string(Row.Warning).empty()) EXPECT_TRUE(HasWarning(Check, Row.Warning));
+    if (!std::string(Row.Warning).empty()) {
+      EXPECT_TRUE(HasWarning(Check, Row.Warning));
+    }
     EXPECT_EQ(Corrected(Log), Bytes);
   }
   const std::string TooLate = std::string(50, '\n') + Clean;
