@@ -7,7 +7,6 @@
 #include "calc/LocatorProblem.h"
 #include "logs/LogFiles.h"
 #include "logs/LogPairDistance.h"
-#include "text/ShownBytes.h"
 #include "text/ShownField.h"
 #include "work/InOrderWorkers.h"
 #include "work/Processors.h"
@@ -118,11 +117,10 @@ void TEdiChecker::ReadOwnLocator() {
   std::string Locator = AsciiCapitals(Own->Value);
   if (Locator != Own->Value)
     Warnings_.Add(Own->Line, "PWWLo in lower case",
-                  "PWWLo \"" + ShownField(Own->Value) + "\" is in lower case; read as " + ShownField(Locator));
-  // The reason quotes the locator's characters; a log's bytes are shown in ASCII.
-  const std::string Problem = ShownBytes(LocatorProblem(Locator));
+                  "PWWLo \"" + CutField(Own->Value) + "\" is in lower case; read as " + CutField(Locator));
+  const std::string Problem = LocatorProblem(Locator);
   if (!Problem.empty())
-    throw TLogError("line " + std::to_string(Own->Line) + ": PWWLo \"" + ShownField(Locator) +
+    throw TLogError("line " + std::to_string(Own->Line) + ": PWWLo \"" + CutField(Locator) +
                     "\" is not a locator: " + Problem);
   if (Locator.size() > ScoredLocatorLength) {
     Warnings_.Add(Own->Line, "PWWLo " + Locator + " has " + std::to_string(Locator.size()) +
@@ -200,7 +198,7 @@ void TEdiChecker::CalculateStretch(std::size_t Stretch, TStretchDistances& Resul
       Result.Distances.push_back(NoDistance);
       if (!Qso.Duplicate && !Qso.ErrorCall)
         Result.Warnings.push_back({Qso.Line, "no distance",
-                                   "no distance to " + ShownField(Qso.Locator) + ": " + Pair.Failure +
+                                   "no distance to " + CutField(Qso.Locator) + ": " + Pair.Failure +
                                        "; the claimed points are kept"});
       return;
     }
@@ -243,7 +241,7 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) con
   Result.Claimed = Qso.ClaimedPoints;
   const std::int64_t Multiplier = Check_.BandMultiplier;
   const std::int64_t WrittenFactor = Check_.PointsIncludeMultiplier ? 1 : Multiplier;
-  const std::string Problem = Qso.Locator.empty() ? std::string() : ShownBytes(LocatorProblem(Qso.Locator));
+  const std::string Problem = Qso.Locator.empty() ? std::string() : LocatorProblem(Qso.Locator);
   Result.Problem = Problem;
   std::optional<Extended> Distance;
   if (Check_.Locator.size() == ScoredLocatorLength && HasDistanceLocator(Qso, Problem)) {

@@ -69,8 +69,8 @@ struct TEdiLog {
   std::map<std::string, TEdiHeaderValue> Header;
   std::optional<long> DeclaredRecords;  // N of [QSORecords;N]
   long Records = 0;                     // QSO records in the file
-  TLogWarnings Warnings;                // bytes shown printable
-  std::vector<TEdiStretch> Stretches;   // in the order of the file
+  TLogWarnings Warnings;
+  std::vector<TEdiStretch> Stretches;  // in the order of the file
 };
 
 // Reads an EDI log from its bytes. FileName names it in errors only.
