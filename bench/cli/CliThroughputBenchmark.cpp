@@ -23,7 +23,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -36,7 +35,7 @@
 #include "calc/DisplayTexts.h"
 #include "cli/PairStream.h"
 #include "support/RandomLocators.h"
-#include "work/Processors.h"
+#include "OneThreadAgainstAll.h"
 
 extern char** environ;
 
@@ -129,23 +128,10 @@ double OwnPeakMiB() {
 // before it, each time, on one thread.
 void CliLogThroughput(benchmark::State& State) {
   const std::string InputPath = PairsFile("random-pairs.txt", PairCount);
-  double LoadAverage = 0;
-  getloadavg(&LoadAverage, 1);
-  double OneThreadSeconds = 0, AllThreadsSeconds = 0, ProcessorSeconds = 0;
-  for (auto _ : State) {
-    OneThreadSeconds += RunToolOnFile(InputPath, "1").WallSeconds;
-    const TToolUsage Usage = RunToolOnFile(InputPath);
-    AllThreadsSeconds += Usage.WallSeconds;
-    ProcessorSeconds += Usage.ProcessorSeconds;
-    State.SetIterationTime(Usage.WallSeconds);
-  }
-  const double Pairs = PairCount * static_cast<double>(State.iterations());
-  State.counters["threads"] = AvailableProcessors();
-  State.counters["pairs/s"] = benchmark::Counter(PairCount, benchmark::Counter::kIsIterationInvariantRate);
-  State.counters["one-thread-pairs/s"] = Pairs / OneThreadSeconds;
-  State.counters["ratio"] = OneThreadSeconds / AllThreadsSeconds;
-  State.counters["pairs/cpu-s"] = Pairs / ProcessorSeconds;
-  State.counters["load"] = LoadAverage;
+  bench::CountOneThreadAgainstAll(State, PairCount, "pairs", [&InputPath](unsigned Threads) {
+    const TToolUsage Usage = RunToolOnFile(InputPath, Threads == 1 ? "1" : nullptr);
+    return bench::TRunUsage{Usage.WallSeconds, Usage.ProcessorSeconds};
+  });
 }
 BENCHMARK(CliLogThroughput)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

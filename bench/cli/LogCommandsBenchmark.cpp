@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +37,7 @@
 #include "logs/EdiCheck.h"
 #include "logs/EdiLog.h"
 #include "logs/EdiReport.h"
-#include "work/Processors.h"
+#include "OneThreadAgainstAll.h"
 
 extern char** environ;
 
@@ -175,11 +174,6 @@ void AdifFillEngine(benchmark::State& State) {
 }
 BENCHMARK(AdifFillEngine)->Unit(benchmark::kMillisecond);
 
-struct TUsage {
-  double WallSeconds = 0;
-  double ProcessorSeconds = 0;  // user and system, every thread of this process
-};
-
 double ProcessorSecondsSoFar() {
   rusage Usage;
   getrusage(RUSAGE_SELF, &Usage);
@@ -187,9 +181,10 @@ double ProcessorSecondsSoFar() {
   return Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
 }
 
-// Runs Command(Threads) and measures it; an exit status above 1 is a failure.
+// Runs Command(Threads) in this process and measures it; an exit status
+// above 1 is a failure.
 template <typename TCommand>
-TUsage Measured(const TCommand& Command, unsigned Threads) {
+bench::TRunUsage Measured(const TCommand& Command, unsigned Threads) {
   const double ProcessorBefore = ProcessorSecondsSoFar();
   const auto Start = std::chrono::steady_clock::now();
   if (Command(Threads) > 1) throw std::runtime_error("the command failed");
@@ -197,26 +192,10 @@ TUsage Measured(const TCommand& Command, unsigned Threads) {
   return {Wall.count(), ProcessorSecondsSoFar() - ProcessorBefore};
 }
 
-// Command(Threads) on one thread and on every processor, by turns.
 template <typename TCommand>
 void OnOneThreadAndOnAll(benchmark::State& State, int Records, const TCommand& Command) {
-  double LoadAverage = 0;
-  getloadavg(&LoadAverage, 1);
-  double OneThreadSeconds = 0, AllThreadsSeconds = 0, ProcessorSeconds = 0;
-  for (auto _ : State) {
-    OneThreadSeconds += Measured(Command, 1).WallSeconds;
-    const TUsage Usage = Measured(Command, 0);
-    AllThreadsSeconds += Usage.WallSeconds;
-    ProcessorSeconds += Usage.ProcessorSeconds;
-    State.SetIterationTime(Usage.WallSeconds);
-  }
-  const double AllRecords = Records * static_cast<double>(State.iterations());
-  State.counters["threads"] = AvailableProcessors();
-  State.counters["records/s"] = benchmark::Counter(Records, benchmark::Counter::kIsIterationInvariantRate);
-  State.counters["one-thread-records/s"] = AllRecords / OneThreadSeconds;
-  State.counters["ratio"] = OneThreadSeconds / AllThreadsSeconds;
-  State.counters["records/cpu-s"] = AllRecords / ProcessorSeconds;
-  State.counters["load"] = LoadAverage;
+  bench::CountOneThreadAgainstAll(State, Records, "records",
+                                  [&Command](unsigned Threads) { return Measured(Command, Threads); });
 }
 
 // The report of every differing QSO to /dev/null.
