@@ -12,6 +12,7 @@ struct TAdifOptions {
   std::string File;        // the ADI log read; "-": standard input
   std::string OutputFile;  // --output FILE; empty or "-": standard output
   TAdifFillOptions Fill;
+  unsigned Threads = 0;  // 0: one for each processor
 };
 
 // Whether the filled log goes to standard output (Out).
