@@ -155,7 +155,8 @@ std::string NotFirstMessage(const std::string& Command) {
 void RefuseMistypedCommand(const CLI::App& Main, const std::vector<std::string>& Operands) {
   if (Operands.empty() || Operands.front() == "-" || LocatorProblem(AsciiCapitals(Operands.front())).empty()) return;
   // A command's name after "--" is an operand.
-  if (IsCommandName(Main, Operands.front())) throw TUsageError(NotFirstMessage(Operands.front()));
+  if (IsCommandName(Main, Operands.front()))
+    throw TUsageError(NotFirstMessage(Operands.front()), std::string(ProgramName) + " " + Operands.front());
   std::vector<std::string> Names;
   for (const CLI::App* Subcommand : Main.get_subcommands({})) Names.push_back(Subcommand->get_name());
   if (const std::optional<std::string> Command = NearestCommand(Operands.front(), Names))
@@ -232,6 +233,18 @@ std::string ExclusionMessage(const CLI::App& Command) {
   return Message;
 }
 
+// Options read that exclude each other. (CLI11 checks it only when the
+// whole line has been read, after --help or --version have acted; the
+// output forms of the pair form are refused before them.)
+void RefuseExcludedOptions(const CLI::App& Command) {
+  for (const CLI::Option* Option : Command.get_options()) {
+    const auto Excluded = Option->get_excludes();
+    if (Option->count() > 0 && std::any_of(Excluded.begin(), Excluded.end(),
+                                            [](const CLI::Option* Other) { return Other->count() > 0; }))
+      throw TUsageError(ExclusionMessage(Command));
+  }
+}
+
 // CLI11's own errors in the words of this program.
 std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Main) {
   const CLI::App& Command = CurrentCommand(Main);
@@ -251,11 +264,23 @@ std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Main) {
   return What;
 }
 
+// The words after the first "--".
+std::size_t WordsAfterDoubleDash(const std::vector<std::string>& Words) {
+  const auto DoubleDash = std::find(Words.begin(), Words.end(), "--");
+  return DoubleDash == Words.end() ? 0 : static_cast<std::size_t>(Words.end() - DoubleDash - 1);
+}
+
 // Reads the whole line; throws CLI::CallForHelp or CLI::CallForVersion
 // when one of them is read, TUsageError or CLI::ParseError when the line is
-// wrong.
-void ParseWords(CLI::App& Main, int ArgumentCount, const char* const* Arguments) {
+// wrong. The operands of Locator may be negative numbers.
+void ParseWords(CLI::App& Main, const CLI::App& Locator, int ArgumentCount, const char* const* Arguments) {
   const std::vector<std::string> Words(Arguments + 1, Arguments + ArgumentCount);
+  // Before the commands read their operands.
+  Main.parse_complete_callback([&Main, &Locator, AfterDoubleDash = WordsAfterDoubleDash(Words)] {
+    const CLI::App& Command = CurrentCommand(Main);
+    RefuseDashedOperands(Command, AfterDoubleDash,
+                         &Command == &Locator ? TNegativeNumbers::AreOperands : TNegativeNumbers::AreOptions);
+  });
   if (const std::optional<std::string> Option = OptionWithEmptyValue(Words))
     throw TUsageError("option '" + *Option + "' needs an argument, not an empty one",
                       !Words.empty() && IsCommandName(Main, Words.front())
@@ -270,7 +295,9 @@ void ParseWords(CLI::App& Main, int ArgumentCount, const char* const* Arguments)
     RefuseUnknownOption(Main);
     throw;
   } catch (const CLI::Success&) {
-    RefuseUnknownOption(Main);  // a wrong word before --help or --version
+    // a wrong word before --help or --version
+    RefuseUnknownOption(Main);
+    RefuseExcludedOptions(Main);
     throw;
   }
 }
@@ -291,7 +318,7 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   AddHelpFlag(Main);
   Main.set_version_flag("--version", VersionText(), "show the version and exit")->trigger_on_parse();
   std::vector<std::string> PairOperands;
-  Main.add_option("locators", PairOperands)->group("");
+  Main.add_option(OperandsName, PairOperands)->group("");
   const CLI::App& Edi = AddEdiCommand(Main, Line.Edi);
   const CLI::App& Adif = AddAdifCommand(Main, Line.Adif);
   const CLI::App& Map = AddMapCommand(Main, Line.Map);
@@ -302,7 +329,7 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   Main.final_callback([&Main, &PairOperands, &Line] { CheckMainWords(Main, PairOperands, Line.Pairs); });
 
   try {
-    ParseWords(Main, ArgumentCount, Arguments);
+    ParseWords(Main, Locator, ArgumentCount, Arguments);
   } catch (const CLI::CallForHelp&) {
     Line.Command = TCommand::ShowHelp;
     Line.HelpText = CurrentCommand(Main).help();

@@ -1,5 +1,6 @@
 #include "cli/CommandParts.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "calc/LocatorProblem.h"
@@ -37,9 +38,20 @@ CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::vector<std::
   if (!Formatter) throw std::logic_error("the main command has no THelpFormatter");
   Formatter->SetUsage(Command, Text.Usage);
   AddHelpFlag(Command);
-  Command.add_option("operands", Operands)->group("");
+  Command.add_option(OperandsName, Operands)->group("");
   KeepDoubleDash(Command);
   return Command;
+}
+
+void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative) {
+  const std::vector<std::string>& Operands = Command.get_option(OperandsName)->results();
+  const std::size_t BeforeDoubleDash = Operands.size() - std::min(AfterDoubleDash, Operands.size());
+  for (std::size_t Index = 0; Index < BeforeDoubleDash; ++Index) {
+    const std::string& Word = Operands[Index];
+    const bool Number = Negative == TNegativeNumbers::AreOperands && Word.size() > 1 &&
+                        ((Word[1] >= '0' && Word[1] <= '9') || Word[1] == '.');
+    if (Word.size() > 1 && Word[0] == '-' && !Number) throw TUsageError("unknown option '" + Word + "'");
+  }
 }
 
 CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message) {

@@ -52,6 +52,20 @@ void AddHelpFlag(CLI::App& Command);
 // every word that no option takes, to Operands in the order given.
 CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::vector<std::string>& Operands);
 
+// The name of the positional option that holds a command's operands.
+inline constexpr const char* OperandsName = "operands";
+
+// Whether a word such as -33.868 (a minus, then a digit or a point) is a
+// number among the operands or an unknown option.
+enum class TNegativeNumbers { AreOptions, AreOperands };
+
+// Refuses as an unknown option an operand of Command that came before "--"
+// and begins with '-' (other than "-" alone, and a number when they are
+// operands): CLI11 takes "-5", "---x" or "-!" for operands, since no option
+// can be named so. AfterDoubleDash: the words after the "--" that ended the
+// options, all of them operands.
+void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative);
+
 // A validator that refuses with Message whatever Check refuses, and passes
 // on what Check makes of the text it accepts.
 CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message);
