@@ -21,6 +21,7 @@ Work=$(mktemp -d)
 trap 'rm -rf "$Work"' EXIT
 Status=0
 Runs=0
+Differing=0
 
 # Runs both builds with the arguments; OUT in an argument stands for a file
 # in the work folder, which is compared as well.
@@ -36,13 +37,16 @@ Compare() {
     sed -i "s#$Work/out#OUT#g" "$Work/$Build.stdout" "$Work/$Build.stderr"
   done
   Runs=$((Runs + 1))
+  local Same=1
   for Part in stdout stderr file; do
     if ! cmp -s "$Work/Old.$Part" "$Work/New.$Part"; then
       echo "DIFFERENT ($Part): $*"
       diff "$Work/Old.$Part" "$Work/New.$Part" | head -10
       Status=1
+      Same=0
     fi
   done
+  [ $Same = 1 ] || Differing=$((Differing + 1))
 }
 
 for Log in "$@"; do
@@ -138,5 +142,5 @@ for Log in "$@"; do
   Compare adif --threads 2 -o OUT "$Log"
 done
 
-echo "$Runs runs compared"
+echo "$Runs runs compared, $Differing different"
 exit $Status
