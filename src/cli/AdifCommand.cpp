@@ -35,7 +35,7 @@ int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream&
     Err << ProgramName << ": " << Name << ": " << AdifSummaryText(Summary) << "\n";
     return Summary.Failed() == 0 ? ExitAllGood : ExitSomeFailed;
   } catch (const TLogError& Error) {
-    Err << ProgramName << ": " << Name << ": " << Error.what() << "\n";
+    Err << ProgramName << ": " << Name << ": " << ShownBytes(Error.what()) << "\n";
   } catch (const TInOutError& Error) {
     Err << ProgramName << ": " << ShownBytes(Error.what()) << "\n";  // names the file
   } catch (const std::bad_alloc&) {

@@ -62,7 +62,7 @@ int RunEdiCommand(const TEdiOptions& Options, std::ostream& Out, std::ostream& E
   }
   int Status = ExitAllGood;
   for (const std::string& FileName : Options.Files) {
-    std::string Failure;
+    std::string Failure;  // as the log routines give it: shown where it is written
     bool NamesFile = false;  // the message of a file routine names the file itself
     try {
       Status = std::max(Status, CheckEdiFile(FileName, Options, Out, Err));
@@ -70,13 +70,13 @@ int RunEdiCommand(const TEdiOptions& Options, std::ostream& Out, std::ostream& E
     } catch (const TLogError& Error) {
       Failure = Error.what();
     } catch (const TInOutError& Error) {
-      Failure = ShownBytes(Error.what());
+      Failure = Error.what();
       NamesFile = true;
     } catch (const std::bad_alloc&) {
       Failure = "out of memory: the log is too large for the memory this process may use";
     }
     Status = ExitTrouble;
-    Err << ProgramName << ": " << (NamesFile ? "" : ShownBytes(LogNameOf(FileName)) + ": ") << Failure << "\n";
+    Err << ProgramName << ": " << (NamesFile ? "" : ShownBytes(LogNameOf(FileName)) + ": ") << ShownBytes(Failure) << "\n";
     if (Options.Json) {
       std::string Object;
       AppendEdiJsonError(LogNameOf(FileName), Failure, Object);

@@ -19,7 +19,7 @@ namespace {
 // A log that cannot be mapped, with the file it is about.
 struct TMapFailure {
   std::string FileName;  // empty when Reason names it
-  std::string Reason;    // printable
+  std::string Reason;    // as the routine gave it: shown where it is written
 };
 
 template <typename Read>
@@ -29,7 +29,7 @@ auto FromLog(const std::string& FileName, Read&& ReadIt) {
   } catch (const TLogError& Error) {
     throw TMapFailure{FileName, Error.what()};
   } catch (const TInOutError& Error) {
-    throw TMapFailure{"", ShownBytes(Error.what())};
+    throw TMapFailure{"", Error.what()};
   }
 }
 
@@ -87,7 +87,7 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& Err) {
     return ExitAllGood;
   } catch (const TMapFailure& Failure) {
     Err << ProgramName << ": " << (Failure.FileName.empty() ? "" : ShownBytes(Failure.FileName) + ": ")
-        << Failure.Reason << "\n";
+        << ShownBytes(Failure.Reason) << "\n";
   } catch (const map::TGshhgError& Error) {
     Err << ProgramName << ": the coasts cannot be read (package gmt-gshhg-low): " << ShownBytes(Error.what()) << "\n";
   } catch (const map::TRenderError& Error) {

@@ -5,7 +5,7 @@
 
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
-#include "text/ShownBytes.h"
+#include "text/ShownField.h"
 
 namespace qadrix {
 
@@ -82,7 +82,7 @@ TAdifReader::TTag TAdifReader::ReadTag(TAdifField& Field, TByteSpan& EndTag) {
   const std::size_t Length = std::stoul(std::string(Bytes_.substr(DigitsBegin, DigitCount)));
   const std::size_t DataBegin = Cursor + 1;
   if (Length > Bytes_.size() - DataBegin)
-    Damaged(Open, "the field <" + ShownBytes(Name) + "> has " + std::to_string(Length) +
+    Damaged(Open, "the field <" + CutField(Name) + "> has " + std::to_string(Length) +
                       " bytes of data, but the file ends after " + std::to_string(Bytes_.size() - DataBegin));
   Field = TAdifField{Name, TByteSpan{DigitsBegin, DigitCount}, TByteSpan{DataBegin, Length}};
   Position_ = DataBegin + Length;

@@ -7,7 +7,6 @@
 #include "calc/LocatorProblem.h"
 #include "logs/LogFiles.h"
 #include "logs/LogPairDistance.h"
-#include "text/ShownBytes.h"
 #include "text/ShownField.h"
 
 namespace qadrix {
@@ -98,11 +97,10 @@ void TEdiChecker::ReadOwnLocator() {
   std::string Locator = AsciiCapitals(Own->Value);
   if (Locator != Own->Value)
     Warnings_.Add(Own->Line, "PWWLo in lower case",
-                  "PWWLo \"" + ShownField(Own->Value) + "\" is in lower case; read as " + ShownField(Locator));
-  // The reason quotes the locator's characters; a log's bytes are shown in ASCII.
-  const std::string Problem = ShownBytes(LocatorProblem(Locator));
+                  "PWWLo \"" + CutField(Own->Value) + "\" is in lower case; read as " + CutField(Locator));
+  const std::string Problem = LocatorProblem(Locator);
   if (!Problem.empty())
-    throw TLogError("line " + std::to_string(Own->Line) + ": PWWLo \"" + ShownField(Locator) +
+    throw TLogError("line " + std::to_string(Own->Line) + ": PWWLo \"" + CutField(Locator) +
                     "\" is not a locator: " + Problem);
   if (Locator.size() > ScoredLocatorLength) {
     Warnings_.Add(Own->Line, "PWWLo " + Locator + " has " + std::to_string(Locator.size()) +
@@ -164,7 +162,7 @@ void TEdiChecker::CalculateDistances() {
       Distances_.push_back(NoDistance);
       if (!Qso.Duplicate && !Qso.ErrorCall)
         Warnings_.Add(Qso.Line, "no distance",
-                      "no distance to " + ShownField(Qso.Locator) + ": " + Pair.Failure + "; the claimed points are kept");
+                      "no distance to " + CutField(Qso.Locator) + ": " + Pair.Failure + "; the claimed points are kept");
       return;
     }
     const Extended Distance = Pair.Record->Spheric.Distance;  // 0 in the own square
@@ -207,7 +205,7 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) con
   Result.Claimed = Qso.ClaimedPoints;
   const std::int64_t Multiplier = Check_.BandMultiplier;
   const std::int64_t WrittenFactor = Check_.PointsIncludeMultiplier ? 1 : Multiplier;
-  const std::string Problem = Qso.Locator.empty() ? std::string() : ShownBytes(LocatorProblem(Qso.Locator));
+  const std::string Problem = Qso.Locator.empty() ? std::string() : LocatorProblem(Qso.Locator);
   Result.Problem = Problem;
   std::optional<Extended> Distance;
   if (Check_.Locator.size() == ScoredLocatorLength && HasDistanceLocator(Qso, Problem)) {

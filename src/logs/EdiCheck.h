@@ -54,7 +54,9 @@ struct TQsoCheck {
   std::optional<std::string> Distance;  // full km on the sphere, window's hint precision
   TQsoStatus Status = TQsoStatus::Ok;
   bool Agrees = true;   // Claimed equals ComputedAsWritten (a missing claim as 0)
-  std::string Problem;  // why a locator is invalid, or why there is no distance (ASCII)
+  // Why a locator is invalid, or why there is no distance; it quotes the
+  // locator's bytes as they are.
+  std::string Problem;
 };
 
 struct TOdx {
@@ -90,7 +92,7 @@ struct TEdiCheck {
   std::optional<std::int64_t> ScoreFactor;
   std::optional<TOdx> ClaimedOdx;    // CODXC
   std::optional<TOdx> ComputedOdx;   // the claimed one when it ties for the best
-  std::vector<std::string> Warnings;
+  std::vector<std::string> Warnings;  // TLogWarnings::Texts: the log's bytes as they are
   long DifferingQsos = 0;
   long UncheckedQsos = 0;     // short-own-locator: a PWWLo of 2 or 4 characters
   bool TotalDiffers = false;  // CQSOP against the rule

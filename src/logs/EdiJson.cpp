@@ -40,7 +40,7 @@ TJson QsoJson(const TQsoCheck& Qso) {
              {"Distance", OrNull(Qso.Distance)},
              {"Status", StatusName(Qso.Status)},
              {"Agrees", Qso.Agrees}};
-  if (!Qso.Problem.empty()) Item["Problem"] = Qso.Problem;
+  if (!Qso.Problem.empty()) Item["Problem"] = ShownBytes(Qso.Problem);
   return Item;
 }
 
@@ -66,7 +66,7 @@ void WriteEdiJson(const TEdiChecker& Checker, TChunkedOutput& Out) {
     Out += QsoJson(Qso).dump();
   });
   TJson Warnings = TJson::array();
-  for (const std::string& Warning : Check.Warnings) Warnings.push_back(Warning);  // already printable
+  for (const std::string& Warning : Check.Warnings) Warnings.push_back(ShownBytes(Warning));
   const char* SumKind = SumKindName(Check.ClaimedSumKind);
   const TJson Rest{{"Records", Check.Records},
                    {"DeclaredRecords", OrNull(Check.DeclaredRecords)},
@@ -86,7 +86,7 @@ void WriteEdiJson(const TEdiChecker& Checker, TChunkedOutput& Out) {
 }
 
 void AppendEdiJsonError(const std::string& FileName, const std::string& Error, std::string& Out) {
-  Out += TJson{{"File", ShownBytes(FileName)}, {"Error", Error}}.dump();
+  Out += TJson{{"File", ShownBytes(FileName)}, {"Error", ShownBytes(Error)}}.dump();
   Out += '\n';
 }
 

@@ -18,7 +18,8 @@ namespace qadrix {
 // Writes the object on one line, ended by LF, one QSO after the other.
 void WriteEdiJson(const TEdiChecker& Checker, TChunkedOutput& Out);
 
-// {"File": ..., "Error": ...} for a file that could not be checked.
+// {"File": ..., "Error": ...} for a file that could not be checked; Error
+// as the log routines give it (TLogError, TInOutError), shown here.
 void AppendEdiJsonError(const std::string& FileName, const std::string& Error, std::string& Out);
 
 }  // namespace qadrix

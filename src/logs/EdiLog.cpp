@@ -116,7 +116,7 @@ class TEdiReader {
   void Warn(long Line, const std::string& Text) { Warn(Line, Text, Text); }
 
   [[noreturn]] void NotAnEdiLog() const {
-    throw TLogError("line 1: not an EDI log: the first line is \"" + ShownField(FirstLine_) + "\", and none of the first " +
+    throw TLogError("line 1: not an EDI log: the first line is \"" + CutField(FirstLine_) + "\", and none of the first " +
                     std::to_string(LongestPreamble) + " lines is [REG1TEST;1]");
   }
 
@@ -133,7 +133,7 @@ class TEdiReader {
     });
     if (Odd != Text.end())
       Warn(Line, "the line holds bytes outside 7-bit ASCII",
-           "holds bytes outside 7-bit ASCII (first: " + ShownField(std::string_view(&*Odd, 1)) +
+           "holds bytes outside 7-bit ASCII (first: " + std::string(1, *Odd) +
                "); they are kept as they are");
   }
 
@@ -141,7 +141,7 @@ class TEdiReader {
   void CheckSectionBlanks(long Line, TByteSpan Span, TByteSpan Trimmed) {
     if (Span.Length != Trimmed.Length)
       Warn(Line, "blanks around a section line",
-           "blanks around the section line \"" + ShownField(View(Trimmed)) + "\"");
+           "blanks around the section line \"" + CutField(View(Trimmed)) + "\"");
   }
 
   void ReadLine(long Line, TByteSpan Span) {
@@ -176,7 +176,7 @@ class TEdiReader {
                                        : Counted(Line - 1, "empty line", "empty lines")) +
                      " before it, skipped");
     CheckSectionBlanks(Line, Span, Trimmed);
-    if (View(Trimmed) != FileIdentifier) Warn(Line, "\"" + ShownField(View(Trimmed)) + "\" is read as [REG1TEST;1]");
+    if (View(Trimmed) != FileIdentifier) Warn(Line, "\"" + CutField(View(Trimmed)) + "\" is read as [REG1TEST;1]");
   }
 
   // True when the line is [Remarks] or [QSORecords;N], blanks around it or not.
@@ -214,13 +214,13 @@ class TEdiReader {
     if (Log_ == nullptr) return;
     const std::size_t Equals = Text.find('=');
     if (Equals == std::string_view::npos) {
-      Warn(Line, "a header line without '='", "a header line without '=': \"" + ShownField(Text) + "\"");
+      Warn(Line, "a header line without '='", "a header line without '=': \"" + CutField(Text) + "\"");
       return;
     }
     const std::string Keyword = AsciiCapitals(View(TrimBlanks(Bytes_, TByteSpan{Span.Begin, Equals})));
     const TByteSpan ValueSpan = TrimBlanks(Bytes_, TByteSpan{Span.Begin + Equals + 1, Span.Length - Equals - 1});
     if (Log_->Header.count(Keyword) != 0) {
-      Warn(Line, "a keyword given a second time", "a second " + ShownField(Keyword) + "; the first counts");
+      Warn(Line, "a keyword given a second time", "a second " + CutField(Keyword) + "; the first counts");
       return;
     }
     Log_->Header[Keyword] = TEdiHeaderValue{Line, std::string(View(ValueSpan)), ValueSpan};
@@ -263,7 +263,7 @@ class TEdiReader {
       Begin = Semicolon + 1;
     }
     if (Fields_.size() < 3)
-      throw TLogError("line " + std::to_string(Line) + ": a damaged QSO record \"" + ShownField(Text) +
+      throw TLogError("line " + std::to_string(Line) + ": a damaged QSO record \"" + CutField(Text) +
                       "\": it has no date, time and call");
     const TEdiQso Qso = RecordOf(Line, Span);
     ++Records_;
@@ -303,16 +303,16 @@ class TEdiReader {
     if (!(IsDigits(Field(2)) && Field(2).size() == 4)) Warn(Line, "the time is not HHMM");
     if (Qso.Call.size() < 3 || Qso.Call.size() > 14)
       Warn(Line, "a call without 3 to 14 characters",
-           "the call \"" + ShownField(Qso.Call) + "\" does not have 3 to 14 characters");
+           "the call \"" + CutField(Qso.Call) + "\" does not have 3 to 14 characters");
     if (Locator != Qso.Locator)
       Warn(Line, "a locator in lower case",
-           "the locator \"" + ShownField(Locator) + "\" is in lower case; read as " + ShownField(Qso.Locator));
+           "the locator \"" + CutField(Locator) + "\" is in lower case; read as " + CutField(Qso.Locator));
     if (!Points.empty() && !(IsDigits(Points) && Points.size() <= 6))
       Warn(Line, "QSO points that are not 1 to 6 digits",
-           "the QSO points \"" + ShownField(Points) + "\" are not 1 to 6 digits");
+           "the QSO points \"" + CutField(Points) + "\" are not 1 to 6 digits");
     if (!Duplicate.empty() && Duplicate != "D")
       Warn(Line, "a duplicate field that is not D or empty",
-           "the duplicate field \"" + ShownField(Duplicate) + "\" is not D or empty");
+           "the duplicate field \"" + CutField(Duplicate) + "\" is not D or empty");
   }
 
   TEdiLog* Log_ = nullptr;  // the log being read; none on a walk with a visitor

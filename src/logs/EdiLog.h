@@ -58,7 +58,7 @@ struct TEdiLog {
   std::map<std::string, TEdiHeaderValue> Header;
   std::optional<long> DeclaredRecords;  // N of [QSORecords;N]
   long Records = 0;                     // QSO records in the file
-  TLogWarnings Warnings;                // bytes shown printable
+  TLogWarnings Warnings;
 };
 
 // Reads an EDI log from its bytes. FileName names it in errors only.

@@ -24,8 +24,8 @@ void WriteQsoLine(const TQsoCheck& Qso, TChunkedOutput& Out) {
   std::string Line = "  line " + std::to_string(Qso.Line) + ": " + ShownField(Qso.Call) + " " +
                      (Qso.Locator.empty() ? "(no locator)" : ShownField(Qso.Locator)) + ": ";
   switch (Qso.Status) {
-    case TQsoStatus::InvalidLocator: Line += "invalid locator: " + Qso.Problem + "; "; break;
-    case TQsoStatus::NoDistance: Line += "no distance: " + Qso.Problem + "; "; break;
+    case TQsoStatus::InvalidLocator: Line += "invalid locator: " + ShownBytes(Qso.Problem) + "; "; break;
+    case TQsoStatus::NoDistance: Line += "no distance: " + ShownBytes(Qso.Problem) + "; "; break;
     case TQsoStatus::Ok:
     case TQsoStatus::Differs: break;
     default: Line += std::string(StatusName(Qso.Status)) + ", "; break;
@@ -106,7 +106,7 @@ void WriteEdiReport(const TEdiChecker& Checker, TChunkedOutput& Out) {
     if (!Qso.Agrees || Qso.Status == TQsoStatus::InvalidLocator) WriteQsoLine(Qso, Out);
   });
   WriteSummary(Check, Out);
-  for (const std::string& Warning : Check.Warnings) Out += "  warning: " + Warning + "\n";
+  for (const std::string& Warning : Check.Warnings) Out += "  warning: " + ShownBytes(Warning) + "\n";
   WriteVerdict(Check, Out);
 }
 

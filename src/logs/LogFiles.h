@@ -13,7 +13,9 @@ namespace qadrix {
 inline constexpr std::size_t LargestLogBytes = std::size_t{256} << 20;
 
 // A log that cannot be used as it is, with the reason for the user:
-// "line 1: not an EDI log: ..." (the caller names the file).
+// "line 1: not an EDI log: ..." (the caller names the file). It quotes the
+// log's bytes as they are, a long field cut (CutField); whoever writes it
+// shows them with ShownBytes.
 class TLogError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -2,6 +2,8 @@
 // about the whole file. A kind of warning that repeats is kept at most
 // KeptOfOneKind times and only counted beyond that, so that a file of
 // millions of damaged records gives a readable list in bounded memory.
+// A warning quotes the log's bytes as they are, a long field cut
+// (CutField); whoever writes it shows them with ShownBytes.
 #pragma once
 
 #include <cstddef>

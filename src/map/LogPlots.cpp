@@ -9,7 +9,6 @@
 #include "calc/DisplayTexts.h"
 #include "logs/AdifFields.h"
 #include "logs/LogFiles.h"
-#include "text/ShownBytes.h"
 #include "text/Utf8.h"
 #include "map/AzimuthalProjection.h"
 
@@ -104,7 +103,7 @@ TMapPlot EdiPlot(const std::vector<TCheckedEdiLog>& Logs) {
   for (const TCheckedEdiLog& Checked : Logs) {
     if (Checked.Check.Locator != Plot.CentreLocator)
       throw TLogError("PWWLo " + Checked.Check.Locator + " is not " + Plot.CentreLocator + " of " +
-                      ShownBytes(FirstLog.FileName) + ": a map has one centre");
+                      FirstLog.FileName + ": a map has one centre");
     const std::string Band = EscapedText(HeaderText(Checked.Log, "PBAND"));
     auto Found = std::find(Bands.begin(), Bands.end(), Band);
     const std::size_t Group = static_cast<std::size_t>(Found - Bands.begin());

@@ -72,7 +72,7 @@ py::dict FillAdif(const py::object& Path, const py::object& Output, const std::s
         if (!OutputName.empty()) ReplaceFileWhole(OutputName, Filled);
       }
     } catch (const TLogError& Error) {
-      Failure = {PyExc_ValueError, ShownBytes(Input) + ": " + Error.what()};
+      Failure = {PyExc_ValueError, ShownBytes(Input) + ": " + ShownBytes(Error.what())};
     } catch (const TInOutError& Error) {
       Failure = {PyExc_OSError, ShownBytes(Error.what())};
     }

@@ -7,7 +7,6 @@
 #include "logs/EdiJson.h"
 #include "logs/EdiLog.h"
 #include "logs/LogFiles.h"
-#include "text/ShownBytes.h"
 #include "lib/FloatingPointGuard.h"
 #include "python/FileName.h"
 
@@ -29,7 +28,7 @@ std::string EdiJsonOfFile(const std::string& FileName) {
   } catch (const TLogError& Error) {
     AppendEdiJsonError(FileName, Error.what(), Json);
   } catch (const TInOutError& Error) {
-    AppendEdiJsonError(FileName, ShownBytes(Error.what()), Json);
+    AppendEdiJsonError(FileName, Error.what(), Json);
   }
   return Json;
 }

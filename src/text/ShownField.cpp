@@ -10,9 +10,11 @@ constexpr std::size_t ShownOfLongField = 32;  // bytes shown of a longer field
 
 }  // namespace
 
-std::string ShownField(std::string_view Field) {
-  if (Field.size() <= LongestShownField) return ShownBytes(Field);
-  return ShownBytes(Field.substr(0, ShownOfLongField)) + "... (" + std::to_string(Field.size()) + " bytes)";
+std::string CutField(std::string_view Field) {
+  if (Field.size() <= LongestShownField) return std::string(Field);
+  return std::string(Field.substr(0, ShownOfLongField)) + "... (" + std::to_string(Field.size()) + " bytes)";
 }
+
+std::string ShownField(std::string_view Field) { return ShownBytes(CutField(Field)); }
 
 }  // namespace qadrix

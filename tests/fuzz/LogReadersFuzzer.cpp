@@ -3,8 +3,9 @@
 // answers of two kinds:
 // - a corrected EDI log must read again and check clean (but for claims
 //   that cannot be checked), and correcting it once more must change
-//   nothing; the report and the JSON must hold printable ASCII only
-//   (the JSON writer throws on bytes that are not UTF-8);
+//   nothing; the report and the JSON, and the JSON of an error that
+//   stops the check, must hold printable ASCII only (the JSON writer
+//   throws on bytes that are not UTF-8);
 // - filling a filled ADIF log again (existing distances kept) must change
 //   nothing, and the fill must keep every byte of the input in order (but
 //   the length of an empty DISTANCE that it fills).
@@ -53,7 +54,9 @@ void CheckEdi(std::string_view Bytes) {
     if (!IsPrintable(Shown)) __builtin_trap();
     Corrected = CorrectedEdiLog(Log, Checker);
   } catch (const TLogError& Error) {
-    if (!IsPrintable(Error.what())) __builtin_trap();
+    std::string Written;
+    AppendEdiJsonError("fuzz", Error.what(), Written);
+    if (!IsPrintable(Written)) __builtin_trap();
     return;
   }
   const TEdiLog Again = ReadEdiLog("corrected", Corrected);  // a corrected log always reads

@@ -187,11 +187,15 @@ TEST(AdifFill, DamagedLogsNameTheLine) {
   struct TRow {
     const char* Name;
     std::string Log;
-    const char* Message;
+    std::string Message;
   };
   const TRow Rows[] = {
       {"DataPastTheEnd", "<CALL:6>OZ9SIG <EOR>\n<CALL:60>SM7ABC <EOR>\n",
        "line 2: the field <CALL> has 60 bytes of data, but the file ends after 13"},
+      // A name of a megabyte is quoted by its first 32 bytes.
+      {"LongNameCut", "<" + std::string(1 << 20, 'N') + ":60>SM7ABC <EOR>\n",
+       "line 1: the field <" + std::string(32, 'N') + "... (1048576 bytes)> has 60 bytes of data, but the file ends "
+       "after 13"},
       {"HeaderWithoutEnd", "Log of OZ9SIG\n<ADIF_VER:5>3.1.4\n",
        "line 1: the file has a header (it does not start with '<') that no <EOH> ends: not an ADI log"},
   };
@@ -201,7 +205,7 @@ TEST(AdifFill, DamagedLogsNameTheLine) {
       Filled(Row.Log, TAdifFillOptions{});
       ADD_FAILURE() << "read without error";
     } catch (const TLogError& Error) {
-      EXPECT_STREQ(Error.what(), Row.Message);
+      EXPECT_EQ(Error.what(), Row.Message);
     }
   }
 }

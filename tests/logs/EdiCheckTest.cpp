@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "logs/EdiCheck.h"
 #include "logs/EdiFix.h"
 #include "logs/EdiJson.h"
@@ -141,7 +143,9 @@ TEST_P(TEdiFixtures, TotalsAgainstTheClaims) {
   EXPECT_EQ(Check.TotalDiffers, Row.TotalDiffers);
   EXPECT_EQ(Check.OdxDiffers, Row.OdxDiffers);
   EXPECT_EQ(Check.ComputedOdx.has_value(), Row.OdxKm != 0);
-  if (Check.ComputedOdx) EXPECT_EQ(Check.ComputedOdx->Km, Row.OdxKm);
+  if (Check.ComputedOdx) {
+    EXPECT_EQ(Check.ComputedOdx->Km, Row.OdxKm);
+  }
 }
 
 TEST_P(TEdiFixtures, EveryScoringQsoHasThePointsOfThePairForm) {
@@ -212,7 +216,7 @@ TEST(EdiCheck, RealWorldVariantsReadWithWarnings) {
   EXPECT_EQ(Qsos[0].Locator, "KN18AA");
   EXPECT_EQ(Qsos[0].Claimed, 144);  // the record ends after its points field
   for (const char* Warning :
-       {"line 1: the file starts with a UTF-8 byte order mark", "line 6: holds bytes outside 7-bit ASCII (first: \\xC8)",
+       {"line 1: the file starts with a UTF-8 byte order mark", "line 6: holds bytes outside 7-bit ASCII (first: \xC8)",
         "line 12: the line has 89 bytes, more than 75", "line 14: the QSO record has 11 fields, not 15",
         "line 14: the locator \"kn18aa\" is in lower case; read as KN18AA", "18 lines end in LF alone, not CR LF",
         "line 4: PWWLo \"kn17wp\" is in lower case; read as KN17WP"})
@@ -245,10 +249,9 @@ TEST(EdiCheck, DamagedLogsNameTheLineAndTheCause) {
       {"NoPWWLo", LogText({"PCall=OZ9SIG"}, {}), "there is no PWWLo line: the log names no own locator"},
       {"PWWLoNotALocator", LogText({"PWWLo=JO65F"}, {}),
        "line 2: PWWLo \"JO65F\" is not a locator: it has 5 characters, not 2, 4, 6 or 8"},
-      // Found by the fuzzer: the reason quoted the UTF-8 character U+02F9
-      // ("\xCB\xB9") as it is; a log's bytes are shown in ASCII.
+      // The message holds the log's bytes; whoever writes it shows them.
       {"PWWLoWithUtf8", LogText({"PWWLo=JO6\xCB\xB9"}, {}),
-       "line 2: PWWLo \"JO6\\xCB\\xB9\" is not a locator: character 4 is '\\xCB\\xB9', not a digit from 0 to 9"},
+       "line 2: PWWLo \"JO6\xCB\xB9\" is not a locator: character 4 is '\xCB\xB9', not a digit from 0 to 9"},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
@@ -331,7 +334,9 @@ TEST(EdiRead, FirstSectionAsRealLogsWriteIt) {
     const TEdiCheck Check = CheckEdiLog(Log);
     EXPECT_TRUE(Check.AllAgree());
     EXPECT_EQ(Check.Warnings.size(), std::string(Row.Warning).empty() ? 0u : 1u);
-    if (!std::string(Row.Warning).empty()) EXPECT_TRUE(HasWarning(Check, Row.Warning));
+    if (!std::string(Row.Warning).empty()) {
+      EXPECT_TRUE(HasWarning(Check, Row.Warning));
+    }
     EXPECT_EQ(Corrected(Log), Bytes);
   }
   const std::string TooLate = std::string(50, '\n') + Clean;
@@ -410,6 +415,52 @@ TEST(EdiReport, LongFieldIsQuotedShort) {
             std::string::npos);
   EXPECT_NE(Shown.find("the call \\\"" + std::string(32, 'K') + "... (100000 bytes)\\\" does not have"),
             std::string::npos);
+}
+
+// Warnings and the problems of QSOs keep the log's bytes; the report and
+// the JSON show them once: a backslash as \\, ESC and U+202E as \xHH.
+TEST(EdiReport, LogBytesAreShownOnceWhereWritten) {
+  const std::string Odd = "X\\Y\x1B\xE2\x80\xAE";
+  const std::string OddShown = "X\\\\Y\\x1B\\xE2\\x80\\xAE";
+  const TEdiLog Log = ReadEdiLog("log", LogText({"PWWLo=JO65FR", Odd}, {Record("SM7ABC", "JO\\5TT", "52")}));
+  const TEdiChecker Checker(Log);
+  const std::string Byte = "line 3: holds bytes outside 7-bit ASCII (first: ";
+  const std::string NoEquals = "line 3: a header line without '=': \"";
+  EXPECT_EQ(Checker.Check().Warnings, (std::vector<std::string>{Byte + "\x1B); they are kept as they are",
+                                                                NoEquals + Odd + "\""}));
+  const std::vector<TQsoCheck> Qsos = QsoChecks(Log);
+  EXPECT_EQ(Qsos[0].Problem, "character 3 is '\\', not a digit from 0 to 9");
+
+  std::string Report;
+  std::string Json;
+  TChunkedOutput ReportOutput = CollectingOutput(Report);
+  WriteEdiReport(Checker, ReportOutput);
+  ReportOutput.Flush();
+  TChunkedOutput JsonOutput = CollectingOutput(Json);
+  WriteEdiJson(Checker, JsonOutput);
+  JsonOutput.Flush();
+  EXPECT_NE(Report.find("  warning: " + NoEquals + OddShown + "\"\n"), std::string::npos);
+  EXPECT_NE(Report.find("invalid locator: character 3 is '\\\\', not a digit from 0 to 9;"), std::string::npos);
+  const nlohmann::json Parsed = nlohmann::json::parse(Json);
+  EXPECT_EQ(Parsed["Warnings"],
+            nlohmann::json::array({Byte + "\\x1B); they are kept as they are", NoEquals + OddShown + "\""}));
+  EXPECT_EQ(Parsed["Qsos"][0]["Problem"], "character 3 is '\\\\', not a digit from 0 to 9");
+}
+
+// The message of a log that cannot be checked holds the log's bytes; the
+// JSON shows them (it could not hold bytes that are not UTF-8).
+TEST(EdiJson, ErrorIsShownOnce) {
+  try {
+    CheckEdiLog(ReadEdiLog("log", LogText({"PWWLo=JO6\\\xCB" "A"}, {})));
+    FAIL() << "read without error";
+  } catch (const TLogError& Error) {
+    std::string Json;
+    AppendEdiJsonError("a\\b.edi", Error.what(), Json);
+    EXPECT_EQ(nlohmann::json::parse(Json),
+              (nlohmann::json{{"File", "a\\\\b.edi"},
+                              {"Error", "line 2: PWWLo \"JO6\\\\\\xCBA\" is not a locator: character 4 is '\\\\', "
+                                        "not a digit from 0 to 9"}}));
+  }
 }
 
 // A junk file of many records gives each kind of warning 20 times and
