@@ -21,6 +21,7 @@ Work=$(mktemp -d)
 trap 'rm -rf "$Work"' EXIT
 Status=0
 Runs=0
+Differing=0
 
 # Runs both builds with the arguments; OUT in an argument stands for a file
 # in the work folder, which is compared as well.
@@ -36,13 +37,16 @@ Compare() {
     sed -i "s#$Work/out#OUT#g" "$Work/$Build.stdout" "$Work/$Build.stderr"
   done
   Runs=$((Runs + 1))
+  local Same=1
   for Part in stdout stderr file; do
     if ! cmp -s "$Work/Old.$Part" "$Work/New.$Part"; then
       echo "DIFFERENT ($Part): $*"
       diff "$Work/Old.$Part" "$Work/New.$Part" | head -10
       Status=1
+      Same=0
     fi
   done
+  [ $Same = 1 ] || Differing=$((Differing + 1))
 }
 
 for Log in "$@"; do
@@ -86,5 +90,57 @@ for Line in "--help" "-h" "--version" "edi --help" "adif --help" "edi -h" "adif 
   Compare $Line
 done
 
-echo "$Runs runs compared"
+# The help of every subcommand, and their usage errors; "-" and "--".
+for Command in edi adif map locator square sun; do
+  Compare "$Command" --help
+  Compare "$Command" -h
+  Compare "$Command" --bogus
+  Compare "$Command" --version
+  Compare "$Command" --help=1
+  Compare "$Command" -x --help
+  Compare --help "$Command"
+  Compare JO65 "$Command"
+  Compare -- "$Command" x
+  Compare "$Command" --
+  Compare "$Command" -- --help
+  Compare "$Command" -5
+done
+for Line in "edi a.edi -- -b.edi --json" "edi -- --json" "edi adif" "edi --fix= x" "edi --fix '' x" \
+            "edi --json --fix OUT" "edi --fix OUT --json x" "edi -" "edi --json x --bogus" "edi x --fix" \
+            "adif --model" "adif --model 1924 --model sphere" "adif --decimals 0 x" "adif --decimals 09 x" \
+            "adif --decimals -1 x" "adif --output= x" "adif -o" "adif -o '' x" "adif --overwrite-distance=yes x" \
+            "adif -- -x" "adif x -- y" "adif x --" \
+            "map" "map x.edi" "map -o out.txt x.edi" "map -o OUT.svg" "map -o OUT.pdf --size 500 JO65 JO66" \
+            "map -o OUT.png --size 10 JO65 JO66" "map -o OUT.png --size 010 JO65 JO66" "map -o OUT.png --size x a" \
+            "map -o OUT.png --radius 5 JO65 JO66" "map -o OUT.png --radius 1e9 JO65 JO66" "map -o OUT.png --radius 0x10 a" \
+            "map -o OUT.svg --my-locator JO65 JO65 JO66" "map -o OUT.svg --my-locator JO6 x.adi" \
+            "map -o OUT.svg a.adi b.edi" "map -o OUT.svg JO65 XX99" "map --radius" \
+            "locator" "locator 55" "locator 55 12 3" "locator -33.868 151.209" "locator 33.868S 151.209E" \
+            "locator --length 4 -33.868 151.209" "locator --length 10 55.7 12.6" "locator --length 3 55 12" \
+            "locator --length 010 55 12" "locator -- -33.868 -151.209" "locator -.5 -.5" "locator -33 --bogus" \
+            "locator 91 0" "locator x y" \
+            "square" "square JO65" "square jo65fr" "square --json JO65FR" "square JO65 JO66" "square JO6" \
+            "square JO65FR55AB" "square -- JO65" \
+            "sun" "sun --date 2026-06-21 JO65" "sun --date 2026-06-21 --json JO65FR" "sun --date 2026-02-30 JO65" \
+            "sun --date x JO65" "sun --date" "sun --date 2026-06-21 JO6" "sun --date 2026-06-21 JO65 JO66" \
+            "--unit mi JO65 JO66" "--unit nmi --long-path JO65 JO66" "--unit ft JO65 JO66" "--unit" \
+            "--json --unit mi JO65 JO66" "--log --long-path JO65 JO66" "--long-path=1 JO65 JO66" \
+            "--threads 0" "--threads 257" "--threads 010 JO65 JO66" "--threads x" "--threads" "--threads 4 JO65 JO66" \
+            "--texts --json" "--json --texts --log" "--log --bogus --json" "--bogus --decimal-separator" \
+            "--json --json JO65 JO66" "--log --json --version" "edi --json --fix x -h" "-h --bogus" "JO65 -h" "JO65 --version" "--version --decimal-separator" \
+            "-5 JO55" "-.5 JO55" "JO65 -x JO55" "-- -5 JO55" "-- -- JO55" "JO65 -" "- -" "edj x" "EDI x" \
+            "adfi x" "sqare JO65" "mapp x" "--decimal-separator \xB7 JO65 JO66" "--decimal-separator=" \
+            "--log '--decimal-separator=;' --decimal-separator : JO65 JO66" "--texts -- -x --log"; do
+  eval "Compare $Line"
+done
+
+# Changed on purpose: "-" twice, --fix -, and --threads for the log commands.
+for Log in "$@"; do
+  Compare edi - "$Log" -
+  Compare edi --fix - "$Log"
+  Compare edi --threads 2 "$Log"
+  Compare adif --threads 2 -o OUT "$Log"
+done
+
+echo "$Runs runs compared, $Differing different"
 exit $Status

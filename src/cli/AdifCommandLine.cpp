@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "cli/CommandParts.h"
 
@@ -34,22 +36,7 @@ const TCommandText AdifText = {
 
 constexpr int MostDecimals = 9;
 
-TEarthModel ModelNamed(const std::string& Name) {
-  static const std::map<std::string, TEarthModel> Models = {
-      {"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}};
-  const auto Model = Models.find(Name);
-  if (Model == Models.end()) throw TUsageError("option '--model' takes wgs84, 1924 or sphere");
-  return Model->second;
-}
-
-int DecimalsIn(const std::string& Text) {
-  if (Text.size() != 1 || Text[0] < '0' || Text[0] > '0' + MostDecimals)
-    throw TUsageError("option '--decimals' takes a whole number from 0 to " + std::to_string(MostDecimals));
-  return Text[0] - '0';
-}
-
-void CheckOperands(const CLI::App& Adif, TAdifOptions& Options) {
-  const std::vector<std::string> Files = OperandsOf(Adif);
+void CheckOperands(const std::vector<std::string>& Files, TAdifOptions& Options) {
   if (Files.empty()) throw TUsageError("'adif' needs a FILE, the ADIF log to fill");
   if (Files.size() > 1) throw TUsageError("'adif' fills one FILE, not " + std::to_string(Files.size()));
   Options.File = Files.front();
@@ -58,35 +45,43 @@ void CheckOperands(const CLI::App& Adif, TAdifOptions& Options) {
 }  // namespace
 
 CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
-  CLI::App& Adif = AddCommand(Main, AdifText, [&Options](const CLI::App& Adif) { CheckOperands(Adif, Options); });
-  Adif.add_option_function<std::string>(
-          "--model", [&Options](const std::string& Name) { Options.Fill.Model = ModelNamed(Name); },
-          "the earth model of the distance: wgs84 (the WGS 84 ellipsoid, the default), 1924 (the International "
-          "Ellipsoid of 1924) or sphere (111.2 km per degree)")
+  auto Files = std::make_shared<std::vector<std::string>>();
+  CLI::App& Adif = AddCommand(Main, AdifText, *Files);
+  const std::map<std::string, TEarthModel> Models = {
+      {"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}};
+  Adif.add_option("--model", Options.Fill.Model,
+                  "the earth model of the distance: wgs84 (the WGS 84 ellipsoid, the default), 1924 (the "
+                  "International Ellipsoid of 1924) or sphere (111.2 km per degree)")
       ->option_text("MODEL")
+      ->transform(RefusedWith(CLI::CheckedTransformer(Models), "option '--model' takes wgs84, 1924 or sphere"))
       ->trigger_on_parse();
-  Adif.add_option_function<std::string>(
-          "--decimals", [&Options](const std::string& Text) { Options.Fill.Decimals = DecimalsIn(Text); },
-          "decimals of DISTANCE, 0 to 9 (default 1)")
+  std::vector<std::string> Decimals;
+  for (int Count = 0; Count <= MostDecimals; ++Count) Decimals.push_back(std::to_string(Count));
+  Adif.add_option("--decimals", Options.Fill.Decimals, "decimals of DISTANCE, 0 to 9 (default 1)")
       ->option_text("N")
+      ->check(RefusedWith(CLI::IsMember(Decimals),
+                          "option '--decimals' takes a whole number from 0 to " + std::to_string(MostDecimals)))
       ->trigger_on_parse();
-  Adif.add_flag_callback("--overwrite-distance", [&Options] { Options.Fill.Overwrite = true; },
-                         "replace a DISTANCE that a record has already (it is kept otherwise)")
+  Adif.add_flag("--overwrite-distance", Options.Fill.Overwrite,
+                "replace a DISTANCE that a record has already (it is kept otherwise)")
       ->trigger_on_parse();
   Adif.add_option_function<std::string>(
-          "--my-locator", [&Options](const std::string& Text) { Options.Fill.OwnLocator = LocatorArgument(Text, "option '--my-locator'"); },
+          "--my-locator",
+          [&Options](const std::string& Text) {
+            Options.Fill.OwnLocator = LocatorArgument(Text, "option '--my-locator'");
+          },
           "the own locator for the records without MY_GRIDSQUARE")
       ->option_text("LOCATOR")
       ->trigger_on_parse();
-  Adif.add_option_function<std::string>(
-          "-o,--output",
-          [&Options](const std::string& Path) {
-            if (Path.empty()) throw TUsageError("option '--output' needs a file name");
-            Options.OutputFile = Path;
-          },
-          "write the log to OUT, whole or not at all (default, and '-': standard output)")
+  Adif.add_option("-o,--output", Options.OutputFile,
+                  "write the log to OUT, whole or not at all (default, and '-': standard output)")
       ->option_text("OUT")
+      ->check(CLI::Validator(
+          [](const std::string& Path) { return Path.empty() ? "option '--output' needs a file name" : std::string(); },
+          ""))
       ->trigger_on_parse();
+  AddThreadsOption(Adif, Options.Threads, "calculate the distances");
+  Adif.final_callback([Files, &Options] { CheckOperands(*Files, Options); });
   return Adif;
 }
 

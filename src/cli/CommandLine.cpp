@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cli/AdifCommandLine.h"
@@ -67,13 +69,6 @@ constexpr const char* PairFooter =
     "Exit status: 0 when every pair was calculated, 1 when some could not be, 2 for a wrong command line or "
     "when reading or writing failed.";
 
-TDistanceUnit DistanceUnitNamed(const std::string& Name) {
-  if (Name == "km") return TDistanceUnit::Kilometres;
-  if (Name == "mi") return TDistanceUnit::StatuteMiles;
-  if (Name == "nmi") return TDistanceUnit::NauticalMiles;
-  throw TUsageError("option '--unit' takes km, mi or nmi");
-}
-
 // The choices of the summary go with the summary only: the other forms are
 // stored formats, in kilometres, and the JSON record always has the long path.
 void CheckSummaryChoices(const TOptions& Options) {
@@ -83,21 +78,13 @@ void CheckSummaryChoices(const TOptions& Options) {
     throw TUsageError("--unit goes with the summary only; --texts, --log and --json are in kilometres");
 }
 
-void ChooseForm(TOptions& Options, TOutputForm Form) {
-  if (Options.Form != TOutputForm::Summary && Options.Form != Form)
-    throw TUsageError("choose only one of --texts, --log and --json");
-  Options.Form = Form;
-}
-
-constexpr unsigned MostThreads = 256;
-
-unsigned ThreadCount(const std::string& Text) {
-  const bool Digits = !Text.empty() && Text.size() <= 3 && Text.find_first_not_of("0123456789") == std::string::npos;
-  const unsigned Count = Digits ? static_cast<unsigned>(std::stoul(Text)) : 0;
-  if (Count < 1 || Count > MostThreads)
-    throw TUsageError("option '--threads' takes a whole number from 1 to " + std::to_string(MostThreads));
-  return Count;
-}
+// The separator as the ISO 8859-1 byte that CLI11 stores in a char.
+const CLI::Validator DecimalSeparatorByte(
+    [](std::string& Text) {
+      Text = std::string(1, DecimalSeparatorOption(Text));
+      return std::string();
+    },
+    "");
 
 void AddPairOptions(CLI::App& Main, TOptions& Options) {
   const struct {
@@ -118,43 +105,58 @@ void AddPairOptions(CLI::App& Main, TOptions& Options) {
        "CommencedKm as an integer, and the long path as four more such strings: DistanceSphericLongPath, "
        "AzimuthABSphericLongPath, AzimuthBASphericLongPath and DistanceIE1924LongPath"},
   };
-  for (const auto& Form : Forms)
-    Main.add_flag_callback(Form.Name, [&Options, Form = Form.Form] { ChooseForm(Options, Form); }, Form.Description)
-        ->group("Output forms")
-        ->trigger_on_parse();
-  Main.add_flag_callback("--long-path", [&Options] { Options.LongPath = true; },
-                         "add the long path to the summary: the other way round the earth, on the sphere (40032 km "
-                         "less the short path, each azimuth turned by 180 degrees) and on International 1924 (the "
-                         "perimeter of the great ellipse less the short path)")
+  std::vector<CLI::Option*> FormOptions;
+  for (const auto& Form : Forms) {
+    CLI::Option* Option =
+        Main.add_flag_callback(Form.Name, [&Options, Form = Form.Form] { Options.Form = Form; }, Form.Description)
+            ->group("Output forms")
+            ->trigger_on_parse();
+    for (CLI::Option* Other : FormOptions) Option->excludes(Other);
+    FormOptions.push_back(Option);
+  }
+  Main.add_flag("--long-path", Options.LongPath,
+                "add the long path to the summary: the other way round the earth, on the sphere (40032 km less the "
+                "short path, each azimuth turned by 180 degrees) and on International 1924 (the perimeter of the "
+                "great ellipse less the short path)")
       ->group("Summary")
       ->trigger_on_parse();
-  Main.add_option_function<std::string>(
-          "--unit", [&Options](const std::string& Name) { Options.Unit = DistanceUnitNamed(Name); },
-          "the unit of the summary's distances: km (the default), mi (statute miles of 1609.344 m) or nmi "
-          "(nautical miles of 1852 m); the contest distance stays in commenced kilometres")
+  const std::map<std::string, TDistanceUnit> Units = {
+      {"km", TDistanceUnit::Kilometres}, {"mi", TDistanceUnit::StatuteMiles}, {"nmi", TDistanceUnit::NauticalMiles}};
+  Main.add_option("--unit", Options.Unit,
+                  "the unit of the summary's distances: km (the default), mi (statute miles of 1609.344 m) or nmi "
+                  "(nautical miles of 1852 m); the contest distance stays in commenced kilometres")
       ->option_text("UNIT")
       ->group("Summary")
+      ->transform(RefusedWith(CLI::CheckedTransformer(Units), "option '--unit' takes km, mi or nmi"))
       ->trigger_on_parse();
-  Main.add_option_function<std::string>(
-          "--decimal-separator",
-          [&Options](const std::string& Argument) { Options.DecimalSeparator = DecimalSeparatorOption(Argument); },
-          "the decimal separator of the full distances and the log line (default '.'; the JSON numbers always "
-          "use '.'): one character of ISO 8859-1 that is not a letter, digit, blank, sign or control character, "
-          "such as ',' or '\u00B7'")
+  Main.add_option("--decimal-separator", Options.DecimalSeparator,
+                  "the decimal separator of the full distances and the log line (default '.'; the JSON numbers "
+                  "always use '.'): one character of ISO 8859-1 that is not a letter, digit, blank, sign or "
+                  "control character, such as ',' or '\u00B7'")
       ->option_text("C")
+      ->transform(DecimalSeparatorByte)
       ->trigger_on_parse();
-  Main.add_option_function<std::string>(
-          "--threads", [&Options](const std::string& Text) { Options.Threads = ThreadCount(Text); },
-          "the threads that calculate the pairs read from standard input, 1 to " + std::to_string(MostThreads) +
-              " (default: one for each processor the tool may run on); the answers keep the order of the input")
-      ->option_text("N")
-      ->trigger_on_parse();
+  AddThreadsOption(Main, Options.Threads, "calculate the pairs read from standard input",
+                   "; the answers keep the order of the input");
+}
+
+bool IsCommandName(const CLI::App& Main, const std::string& Word) {
+  const auto Subcommands = Main.get_subcommands({});
+  return std::any_of(Subcommands.begin(), Subcommands.end(),
+                     [&Word](const CLI::App* Subcommand) { return Subcommand->get_name() == Word; });
+}
+
+std::string NotFirstMessage(const std::string& Command) {
+  return "'" + Command + "' must be the first argument, and no locator or option of the pair form goes with it";
 }
 
 // A first word that is no locator but a mistyped command ("edj log.edi")
 // is refused with the command it is near, not read as a pair.
 void RefuseMistypedCommand(const CLI::App& Main, const std::vector<std::string>& Operands) {
   if (Operands.empty() || Operands.front() == "-" || LocatorProblem(AsciiCapitals(Operands.front())).empty()) return;
+  // A command's name after "--" is an operand.
+  if (IsCommandName(Main, Operands.front()))
+    throw TUsageError(NotFirstMessage(Operands.front()), std::string(ProgramName) + " " + Operands.front());
   std::vector<std::string> Names;
   for (const CLI::App* Subcommand : Main.get_subcommands({})) Names.push_back(Subcommand->get_name());
   if (const std::optional<std::string> Command = NearestCommand(Operands.front(), Names))
@@ -177,28 +179,25 @@ void ReadPairOperands(const std::vector<std::string>& Operands, TOptions& Option
 
 bool AnyOptionGiven(const CLI::App& Command) {
   const auto Options = Command.get_options();
-  return std::any_of(Options.begin(), Options.end(), [](const CLI::Option* Option) { return Option->count() > 0; });
+  return std::any_of(Options.begin(), Options.end(),
+                     [](const CLI::Option* Option) { return Option->nonpositional() && Option->count() > 0; });
 }
 
-// The subcommand read, if any. (CLI11 leaves a subcommand found after "--"
-// out of get_subcommands(), but marks it parsed.)
+// The subcommand read, if any.
 const CLI::App* ChosenSubcommand(const CLI::App& Main) {
   const auto Chosen = Main.get_subcommands([](const CLI::App* Subcommand) { return Subcommand->parsed(); });
   return Chosen.empty() ? nullptr : Chosen.front();
 }
 
 // The pair form's operands, or nothing of the pair form beside a subcommand.
-void CheckMainWords(const CLI::App& Main, TOptions& Options) {
+void CheckMainWords(const CLI::App& Main, const std::vector<std::string>& Operands, TOptions& Options) {
   const CLI::App* Subcommand = ChosenSubcommand(Main);
   if (!Subcommand) {
     CheckSummaryChoices(Options);
-    const std::vector<std::string> Operands = OperandsOf(Main);
     RefuseMistypedCommand(Main, Operands);
     return ReadPairOperands(Operands, Options);
   }
-  if (!Main.remaining().empty() || AnyOptionGiven(Main))
-    throw TUsageError("'" + Subcommand->get_name() +
-                      "' must be the first argument, and no locator or option of the pair form goes with it");
+  if (!Operands.empty() || AnyOptionGiven(Main)) throw TUsageError(NotFirstMessage(Subcommand->get_name()));
 }
 
 // The command being read when the parse stopped.
@@ -207,9 +206,52 @@ const CLI::App& CurrentCommand(const CLI::App& Main) {
   return Subcommand ? *Subcommand : Main;
 }
 
+// The first word that Command took for an option it does not know.
+std::optional<std::string> UnknownOption(const CLI::App& Command) {
+  for (const std::string& Word : Command.remaining())
+    if (Word != "--") return Word;
+  return std::nullopt;
+}
+
+// An unknown option read before the parse stopped, in the main command or
+// the subcommand.
+void RefuseUnknownOption(const CLI::App& Main) {
+  std::optional<std::string> Unknown = UnknownOption(Main);
+  if (!Unknown) Unknown = UnknownOption(CurrentCommand(Main));
+  if (Unknown) throw TUsageError("unknown option '" + *Unknown + "'");
+}
+
+// "choose only one of --texts, --log and --json": the options of Command
+// that exclude others.
+std::string ExclusionMessage(const CLI::App& Command) {
+  std::vector<std::string> Names;
+  for (const CLI::Option* Option : Command.get_options())
+    if (!Option->get_excludes().empty()) Names.push_back(Option->get_name());
+  std::string Message = "choose only one of ";
+  for (std::size_t Index = 0; Index < Names.size(); ++Index)
+    Message += (Index == 0 ? "" : Index + 1 == Names.size() ? " and " : ", ") + Names[Index];
+  return Message;
+}
+
+// Options read that exclude each other. (CLI11 checks it only when the
+// whole line has been read, after --help or --version have acted; the
+// output forms of the pair form are refused before them.)
+void RefuseExcludedOptions(const CLI::App& Command) {
+  for (const CLI::Option* Option : Command.get_options()) {
+    const auto Excluded = Option->get_excludes();
+    if (Option->count() > 0 && std::any_of(Excluded.begin(), Excluded.end(),
+                                            [](const CLI::Option* Other) { return Other->count() > 0; }))
+      throw TUsageError(ExclusionMessage(Command));
+  }
+}
+
 // CLI11's own errors in the words of this program.
-std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Command) {
+std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Main) {
+  const CLI::App& Command = CurrentCommand(Main);
   const std::string What = Error.what();
+  if (dynamic_cast<const CLI::ExcludesError*>(&Error)) return ExclusionMessage(Command);
+  // "--model: option '--model' takes wgs84, 1924 or sphere": the validators' messages name the option.
+  if (dynamic_cast<const CLI::ValidationError*>(&Error)) return What.substr(What.find(": ") + 2);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&Error)) {
     // "--fix: 1 required TEXT missing", "--log was given a disallowed flag override"
     std::string Name = What.substr(0, What.find_first_of(": "));
@@ -222,10 +264,42 @@ std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Command) {
   return What;
 }
 
-// The words before --help or --version hold no unknown option.
-void CheckWordsBeforeRequest(const CLI::App& Main) {
-  OperandsOf(Main);
-  if (const CLI::App* Subcommand = ChosenSubcommand(Main)) OperandsOf(*Subcommand);
+// The words after the first "--".
+std::size_t WordsAfterDoubleDash(const std::vector<std::string>& Words) {
+  const auto DoubleDash = std::find(Words.begin(), Words.end(), "--");
+  return DoubleDash == Words.end() ? 0 : static_cast<std::size_t>(Words.end() - DoubleDash - 1);
+}
+
+// Reads the whole line; throws CLI::CallForHelp or CLI::CallForVersion
+// when one of them is read, TUsageError or CLI::ParseError when the line is
+// wrong. The operands of Locator may be negative numbers.
+void ParseWords(CLI::App& Main, const CLI::App& Locator, int ArgumentCount, const char* const* Arguments) {
+  const std::vector<std::string> Words(Arguments + 1, Arguments + ArgumentCount);
+  // Before the commands read their operands.
+  Main.parse_complete_callback([&Main, &Locator, AfterDoubleDash = WordsAfterDoubleDash(Words)] {
+    const CLI::App& Command = CurrentCommand(Main);
+    RefuseDashedOperands(Command, AfterDoubleDash,
+                         &Command == &Locator ? TNegativeNumbers::AreOperands : TNegativeNumbers::AreOptions);
+  });
+  if (const std::optional<std::string> Option = OptionWithEmptyValue(Words))
+    throw TUsageError("option '" + *Option + "' needs an argument, not an empty one",
+                      !Words.empty() && IsCommandName(Main, Words.front())
+                          ? std::string(ProgramName) + " " + Words.front()
+                          : std::string(ProgramName));
+  try {
+    Main.parse(ArgumentCount, Arguments);
+  } catch (const CLI::ExtrasError&) {
+    // Words of the pair form ahead of a subcommand
+    if (UnknownOption(Main) && ChosenSubcommand(Main))
+      throw TUsageError(NotFirstMessage(ChosenSubcommand(Main)->get_name()));
+    RefuseUnknownOption(Main);
+    throw;
+  } catch (const CLI::Success&) {
+    // a wrong word before --help or --version
+    RefuseUnknownOption(Main);
+    RefuseExcludedOptions(Main);
+    throw;
+  }
 }
 
 }  // namespace
@@ -236,19 +310,15 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   auto Formatter = std::make_shared<THelpFormatter>();
   Main.formatter(Formatter);
   Formatter->SetUsage(Main, PairUsage);
-  // Settings that the subcommands inherit: CLI11's help flag acts only after
-  // the whole parse and is replaced by AddHelpFlag; operands and unknown
-  // options are left to OperandsOf; "--log=1" is no way to give a flag; at
-  // most one subcommand.
-  Main.set_help_flag();
-  Main.allow_extras();
+  // "--log=1" is no way to give a flag; at most one subcommand.
   Main.option_defaults()->disable_flag_override();
   Main.require_subcommand(0, 1);
 
   AddPairOptions(Main, Line.Pairs);
   AddHelpFlag(Main);
-  Main.add_flag_callback("--version", [] { throw TVersionRequest{}; }, "show the version and exit")
-      ->trigger_on_parse();
+  Main.set_version_flag("--version", VersionText(), "show the version and exit")->trigger_on_parse();
+  std::vector<std::string> PairOperands;
+  Main.add_option(OperandsName, PairOperands)->group("");
   const CLI::App& Edi = AddEdiCommand(Main, Line.Edi);
   const CLI::App& Adif = AddAdifCommand(Main, Line.Adif);
   const CLI::App& Map = AddMapCommand(Main, Line.Map);
@@ -256,36 +326,22 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   const CLI::App& Square = AddSquareCommand(Main, Line.Square);
   const CLI::App& Sun = AddSunCommand(Main, Line.Sun);
   Main.footer(PairFooter);
-  Main.final_callback([&Main, &Line] { CheckMainWords(Main, Line.Pairs); });
+  Main.final_callback([&Main, &PairOperands, &Line] { CheckMainWords(Main, PairOperands, Line.Pairs); });
 
-  std::vector<std::string> Words(Arguments, Arguments + ArgumentCount);
-  if (const std::optional<std::string> Option = OptionWithEmptyValue(Words)) {
-    const auto Subcommands = Main.get_subcommands({});
-    const bool OfSubcommand = !Words.empty() && std::any_of(Subcommands.begin(), Subcommands.end(),
-                                                            [&Words](const CLI::App* Subcommand) {
-                                                              return Subcommand->get_name() == Words.front();
-                                                            });
-    throw TUsageError("option '" + *Option + "' needs an argument, not an empty one",
-                      OfSubcommand ? std::string(ProgramName) + " " + Words.front() : std::string(ProgramName));
-  }
-  std::reverse(Words.begin(), Words.end());  // CLI11 takes the words last first
   try {
-    try {
-      Main.parse(Words);
-    } catch (const THelpRequest& Request) {
-      CheckWordsBeforeRequest(Main);
-      Line.Command = TCommand::ShowHelp;
-      Line.HelpText = Request.Command->help();
-      return Line;
-    } catch (const TVersionRequest&) {
-      CheckWordsBeforeRequest(Main);
-      Line.Command = TCommand::ShowVersion;
-      return Line;
-    }
+    ParseWords(Main, Locator, ArgumentCount, Arguments);
+  } catch (const CLI::CallForHelp&) {
+    Line.Command = TCommand::ShowHelp;
+    Line.HelpText = CurrentCommand(Main).help();
+    return Line;
+  } catch (const CLI::CallForVersion&) {
+    Line.Command = TCommand::ShowVersion;
+    return Line;
   } catch (const TUsageError& Error) {
+    if (Error.Command() != ProgramName) throw;
     throw TUsageError(Error.what(), CommandPath(CurrentCommand(Main)));
   } catch (const CLI::ParseError& Error) {
-    throw TUsageError(MessageOf(Error, CurrentCommand(Main)), CommandPath(CurrentCommand(Main)));
+    throw TUsageError(MessageOf(Error, Main), CommandPath(CurrentCommand(Main)));
   }
   if (Edi.parsed()) Line.Command = TCommand::Edi;
   if (Adif.parsed()) Line.Command = TCommand::Adif;

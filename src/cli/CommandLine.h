@@ -44,9 +44,10 @@ struct TCommandLine {
   std::string HelpText;   // for ShowHelp: the help of the command it was asked of
 };
 
-// Reads the arguments after the program name; throws TUsageError. Options
-// may stand anywhere before "--"; -h/--help and --version win over
-// everything after them. A subcommand is the first argument.
+// Reads the command line, Arguments[0] being the program's name; throws
+// TUsageError. Options may stand anywhere before "--"; -h/--help and
+// --version win over everything after them. A subcommand is the first
+// argument.
 TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments);
 
 std::string VersionText();

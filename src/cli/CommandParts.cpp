@@ -1,63 +1,85 @@
 #include "cli/CommandParts.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <memory>
 
-#include "text/AsciiCase.h"
-#include "cli/HelpFormatter.h"
 #include "calc/LocatorProblem.h"
+#include "cli/HelpFormatter.h"
+#include "text/AsciiCase.h"
 
 namespace qadrix::cli {
 
 namespace {
 
+constexpr unsigned MostThreads = 256;
+
 // CLI11 hands a "--" that follows a subcommand's operands back to the main
-// command, where the words after it would be read as the pair form's. While
-// a command has an operand slot that is still to be filled, it keeps "--"
-// for itself: this slot refuses every word, so it stays open and the
-// operands go to remaining() like those of the main command.
+// command, where the words after it would be read as the pair form's. A
+// command keeps its "--" while one of its positional options still waits for
+// a word: this one never gets one, since the operands take every word.
 void KeepDoubleDash(CLI::App& Command) {
-  Command.validate_positionals();
-  Command.add_option("operands", "")
-      ->expected(1)
-      ->group("")
-      ->check(CLI::Validator([](const std::string&) { return std::string("taken from remaining()"); }, ""));
+  Command.add_option("end-of-options")->expected(1)->group("");
 }
 
 }  // namespace
 
 void AddHelpFlag(CLI::App& Command) {
-  Command.add_flag_callback("-h,--help", [&Command] { throw THelpRequest{&Command}; }, "show this help and exit")
-      ->trigger_on_parse();
+  // CLI11 calls for help only when the whole line has been read; acting at
+  // once lets --help win over a wrong word after it.
+  Command.set_help_flag("-h,--help", "show this help and exit")
+      ->trigger_on_parse()
+      ->each([](const std::string&) { throw CLI::CallForHelp(); });
 }
 
-CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::function<void(const CLI::App&)> WhenParsed) {
+CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::vector<std::string>& Operands) {
   CLI::App& Command = *Main.add_subcommand(Text.Name, Text.Summary);
   Command.footer(Text.Footer);
   auto Formatter = std::dynamic_pointer_cast<THelpFormatter>(Main.get_formatter());
   if (!Formatter) throw std::logic_error("the main command has no THelpFormatter");
   Formatter->SetUsage(Command, Text.Usage);
   AddHelpFlag(Command);
+  Command.add_option(OperandsName, Operands)->group("");
   KeepDoubleDash(Command);
-  Command.final_callback([&Command, WhenParsed = std::move(WhenParsed)] { WhenParsed(Command); });
   return Command;
 }
 
-std::vector<std::string> OperandsOf(const CLI::App& Command, TNegativeNumbers Negative) {
-  std::vector<std::string> Operands;
-  bool OptionsEnded = false;
-  for (const std::string& Word : Command.remaining()) {
-    const bool Number =
-        Negative == TNegativeNumbers::AreOperands && Word.size() > 1 && ((Word[1] >= '0' && Word[1] <= '9') || Word[1] == '.');
-    if (!OptionsEnded && Word == "--") {
-      OptionsEnded = true;
-    } else if (!OptionsEnded && Word.size() > 1 && Word[0] == '-' && !Number) {
-      throw TUsageError("unknown option '" + Word + "'");
-    } else {
-      Operands.push_back(Word);
-    }
+void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative) {
+  const std::vector<std::string>& Operands = Command.get_option(OperandsName)->results();
+  const std::size_t BeforeDoubleDash = Operands.size() - std::min(AfterDoubleDash, Operands.size());
+  for (std::size_t Index = 0; Index < BeforeDoubleDash; ++Index) {
+    const std::string& Word = Operands[Index];
+    const bool Number = Negative == TNegativeNumbers::AreOperands && Word.size() > 1 &&
+                        ((Word[1] >= '0' && Word[1] <= '9') || Word[1] == '.');
+    if (Word.size() > 1 && Word[0] == '-' && !Number) throw TUsageError("unknown option '" + Word + "'");
   }
-  return Operands;
+}
+
+CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message) {
+  return CLI::Validator(
+      [Check, Message](std::string& Text) { return Check(Text).empty() ? std::string() : Message; },
+      Check.get_description());
+}
+
+void AddThreadsOption(CLI::App& Command, unsigned& Threads, const std::string& WhatTheyDo, const std::string& Note) {
+  // Digits only: CLI11 would read "010" as octal and "0x10" as hexadecimal.
+  const CLI::Validator Count(
+      [](std::string& Text) {
+        const bool Digits =
+            !Text.empty() && Text.size() <= 3 && Text.find_first_not_of("0123456789") == std::string::npos;
+        const unsigned Count = Digits ? static_cast<unsigned>(std::stoul(Text)) : 0;
+        if (Count < 1 || Count > MostThreads)
+          return "option '--threads' takes a whole number from 1 to " + std::to_string(MostThreads);
+        Text = std::to_string(Count);
+        return std::string();
+      },
+      "");
+  Command
+      .add_option("--threads", Threads,
+                  "the threads that " + WhatTheyDo + ", 1 to " + std::to_string(MostThreads) +
+                      " (default: one for each processor the tool may run on)" + Note)
+      ->option_text("N")
+      ->transform(Count)
+      ->trigger_on_parse();
 }
 
 std::string CommandPath(const CLI::App& Command) {

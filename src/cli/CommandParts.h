@@ -1,25 +1,23 @@
 // The pieces from which the CLI11 commands of qadrix-cli are built: the pair
-// form is the main command, `edi` and `adif` are subcommands, each added by
-// one function (AddEdiCommand, AddAdifCommand) that calls AddCommand.
+// form is the main command; `edi`, `adif`, `map`, `locator`, `square` and
+// `sun` are its subcommands, each added by one function that calls
+// AddCommand.
 //
-// Every option acts when it is read (trigger_on_parse), so that a usage
-// error stops the parse where it stands and --help or --version wins over
-// everything after it. Words that no option takes (operands, and options that
-// the command does not know) are left by CLI11 in the command's remaining(),
-// in order, with the first "--"; OperandsOf reads them.
+// Every option acts when it is read (trigger_on_parse), so that a wrong
+// option argument stops the parse where it stands and -h/--help or
+// --version wins over everything after it. The operands of each command are
+// its positional option "operands"; what they must be is checked in the
+// command's final callback.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cli/ProgramName.h"
+#include <CLI/CLI.hpp>
 
-namespace CLI {
-class App;
-}
+#include "cli/ProgramName.h"
 
 namespace qadrix::cli {
 
@@ -38,14 +36,6 @@ class TUsageError : public std::runtime_error {
   std::string Command_;
 };
 
-// Thrown by -h/--help as soon as it is read: the help of Command is wanted.
-struct THelpRequest {
-  const CLI::App* Command;
-};
-
-// Thrown by --version as soon as it is read.
-struct TVersionRequest {};
-
 // What the help of a subcommand says.
 struct TCommandText {
   std::string Name;     // "edi"
@@ -54,23 +44,37 @@ struct TCommandText {
   std::string Footer;   // what follows the options: details, exit status
 };
 
-// Adds -h/--help to Command.
+// Gives Command the help flag -h/--help, which throws CLI::CallForHelp as
+// soon as it is read.
 void AddHelpFlag(CLI::App& Command);
 
-// Adds the subcommand Text.Name to Main with its help. When the whole
-// command line has been read, WhenParsed runs with the subcommand: it reads
-// the operands and checks what the options alone cannot.
-CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::function<void(const CLI::App&)> WhenParsed);
+// Adds the subcommand Text.Name to Main with its help, and its operands,
+// every word that no option takes, to Operands in the order given.
+CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::vector<std::string>& Operands);
+
+// The name of the positional option that holds a command's operands.
+inline constexpr const char* OperandsName = "operands";
 
 // Whether a word such as -33.868 (a minus, then a digit or a point) is a
 // number among the operands or an unknown option.
 enum class TNegativeNumbers { AreOptions, AreOperands };
 
-// The operands of Command in the order given. A word that begins with '-'
-// (other than "-" alone, and a negative number when they are operands)
-// before "--" is an option that Command does not know: TUsageError.
-std::vector<std::string> OperandsOf(const CLI::App& Command,
-                                    TNegativeNumbers Negative = TNegativeNumbers::AreOptions);
+// Refuses as an unknown option an operand of Command that came before "--"
+// and begins with '-' (other than "-" alone, and a number when they are
+// operands): CLI11 takes "-5", "---x" or "-!" for operands, since no option
+// can be named so. AfterDoubleDash: the words after the "--" that ended the
+// options, all of them operands.
+void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative);
+
+// A validator that refuses with Message whatever Check refuses, and passes
+// on what Check makes of the text it accepts.
+CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message);
+
+// --threads N: how many threads do the work of Command that WhatTheyDo
+// names ("calculate the pairs read from standard input"), Note ending its
+// help; Threads stays 0, one for each processor, when it is not given.
+void AddThreadsOption(CLI::App& Command, unsigned& Threads, const std::string& WhatTheyDo,
+                      const std::string& Note = "");
 
 // A locator given on the command line, read as capitals as the locators of
 // logs are ("jo65fr" is JO65FR). Throws TUsageError: "What is not a valid

@@ -21,20 +21,29 @@ namespace qadrix::cli {
 
 namespace {
 
+bool FixesToStandardOutput(const TEdiOptions& Options) { return Options.FixOutput == "-"; }
+
 // Checks one file; writes the corrected log when asked. Throws TLogError or
 // TInOutError when the file cannot be read or the correction not written.
+// A corrected log on standard output has the report on standard error, so
+// that standard output holds the log alone.
 int CheckEdiFile(const std::string& FileName, const TEdiOptions& Options, std::ostream& Out, std::ostream& Err) {
   const TEdiLog Log = ReadEdiLog(LogNameOf(FileName), ReadLogOperand(FileName));
   const TEdiChecker Checker(Log, Options.Threads);
-  TChunkedOutput Report([&Out](std::string_view Chunk) { Out.write(Chunk.data(), static_cast<std::streamsize>(Chunk.size())); });
+  std::ostream& ReportOut = FixesToStandardOutput(Options) ? Err : Out;
+  TChunkedOutput Report([&ReportOut](std::string_view Chunk) {
+    ReportOut.write(Chunk.data(), static_cast<std::streamsize>(Chunk.size()));
+  });
   if (Options.Json) {
     WriteEdiJson(Checker, Report);
   } else {
     WriteEdiReport(Checker, Report);
   }
   Report.Flush();
-  Out << std::flush;
-  if (!Options.FixOutput.empty()) {
+  ReportOut << std::flush;
+  if (FixesToStandardOutput(Options)) {
+    Out << CorrectedEdiLog(Log, Checker) << std::flush;
+  } else if (!Options.FixOutput.empty()) {
     ReplaceFileWhole(Options.FixOutput, CorrectedEdiLog(Log, Checker));
     Err << ProgramName << ": " << ShownBytes(Options.FixOutput) << ": corrected log of " << ShownBytes(LogNameOf(FileName))
         << " written\n";
@@ -45,7 +54,8 @@ int CheckEdiFile(const std::string& FileName, const TEdiOptions& Options, std::o
 }  // namespace
 
 int RunEdiCommand(const TEdiOptions& Options, std::ostream& Out, std::ostream& Err) {
-  if (!Options.FixOutput.empty() && Options.Files.size() == 1 && IsSameFile(Options.FixOutput, Options.Files[0])) {
+  if (!Options.FixOutput.empty() && !FixesToStandardOutput(Options) && Options.Files.size() == 1 &&
+      IsSameFile(Options.FixOutput, Options.Files[0])) {
     Err << ProgramName << ": " << ShownBytes(Options.FixOutput)
         << ": is the log itself; the corrected log is never written over its input\n";
     return ExitTrouble;

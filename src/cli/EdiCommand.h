@@ -11,7 +11,7 @@ namespace qadrix::cli {
 struct TEdiOptions {
   std::vector<std::string> Files;  // the logs to check; "-": standard input
   bool Json = false;               // one JSON object a file, in place of the report
-  std::string FixOutput;           // --fix OUT: the corrected log (one input file); empty: none
+  std::string FixOutput;           // --fix OUT: the corrected log (one input file); empty: none; "-": standard output
   unsigned Threads = 0;  // 0: one for each processor
 };
 

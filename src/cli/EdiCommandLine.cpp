@@ -1,6 +1,6 @@
 #include "cli/EdiCommandLine.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "cli/CommandParts.h"
 
@@ -22,38 +22,40 @@ const TCommandText EdiText = {
     "\n"
     "--fix changes only the QSO points that differ, CQSOP, CToSc (when it is CQSOP, or CQSOP times the band "
     "multiplier) and CODXC, keeping the log's way of writing the points (with or without the band multiplier); "
-    "every other byte of the log stays as it was.\n"
+    "every other byte of the log stays as it was. With OUT '-' the corrected log goes to standard output and "
+    "the report to standard error.\n"
     "\n"
     "Exit status: 0 when every claim agrees with the rule, 1 when something differs or cannot be checked (a "
     "PWWLo of 4 characters), 2 when a file cannot be "
     "read, the report cannot be written or the command line is wrong.",
 };
 
-void CheckOperands(const CLI::App& Edi, TEdiOptions& Options) {
-  Options.Files = OperandsOf(Edi);
+void CheckOperands(const TEdiOptions& Options) {
   if (Options.Files.empty()) throw TUsageError("'edi' needs at least one FILE, the EDI log to check");
-  if (Options.FixOutput.empty()) return;
-  if (Options.Json) throw TUsageError("choose only one of --json and --fix");
-  if (Options.Files.size() != 1)
+  if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1)
+    throw TUsageError("'-' (standard input) may be given only once");
+  if (!Options.FixOutput.empty() && Options.Files.size() != 1)
     throw TUsageError("--fix corrects one FILE, not " + std::to_string(Options.Files.size()));
 }
 
 }  // namespace
 
 CLI::App& AddEdiCommand(CLI::App& Main, TEdiOptions& Options) {
-  CLI::App& Edi = AddCommand(Main, EdiText, [&Options](const CLI::App& Edi) { CheckOperands(Edi, Options); });
-  Edi.add_flag_callback("--json", [&Options] { Options.Json = true; },
-                        "one JSON object per file, for programs, in place of the report")
-      ->trigger_on_parse();
-  Edi.add_option_function<std::string>(
-         "--fix",
-         [&Options](const std::string& Out) {
-           if (Out.empty()) throw TUsageError("option '--fix' needs a file name");
-           Options.FixOutput = Out;
-         },
-         "write the corrected log of FILE to OUT, whole or not at all; FILE itself is never written")
+  CLI::App& Edi = AddCommand(Main, EdiText, Options.Files);
+  CLI::Option* Json =
+      Edi.add_flag("--json", Options.Json, "one JSON object per file, for programs, in place of the report")
+          ->trigger_on_parse();
+  Edi.add_option("--fix", Options.FixOutput,
+                 "write the corrected log of FILE to OUT, whole or not at all ('-': standard output); FILE itself "
+                 "is never written")
       ->option_text("OUT")
+      ->check(CLI::Validator(
+          [](const std::string& Out) { return Out.empty() ? "option '--fix' needs a file name" : std::string(); },
+          ""))
+      ->excludes(Json)
       ->trigger_on_parse();
+  AddThreadsOption(Edi, Options.Threads, "check the logs");
+  Edi.final_callback([&Options] { CheckOperands(Options); });
   return Edi;
 }
 

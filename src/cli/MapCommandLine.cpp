@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdio>
+#include <optional>
+#include <type_traits>
 #include <filesystem>
 
 #include "text/AsciiCase.h"
@@ -53,7 +56,6 @@ bool IsPair(const std::vector<std::string>& Operands) {
 }
 
 void CheckOperands(const CLI::App& Map, TMapOptions& Options) {
-  Options.Operands = OperandsOf(Map);
   if (Options.Output.empty()) throw TUsageError("'map' needs -o OUT, the file to write (.svg, .png or .pdf)");
   if (Options.Operands.empty()) throw TUsageError("'map' needs two locators or the logs to map");
   const bool AnyAdif = std::any_of(Options.Operands.begin(), Options.Operands.end(), IsAdifName);
@@ -73,29 +75,45 @@ void CheckOperands(const CLI::App& Map, TMapOptions& Options) {
     throw TUsageError("--my-locator is for an ADIF log only");
 }
 
-double RadiusIn(const std::string& Text) {
-  double Radius = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Radius);
-  if (Error != std::errc() || End != Text.data() + Text.size() || !(Radius >= 10 && Radius <= map::WholeEarthKm))
-    throw TUsageError("option '--radius' takes kilometres from 10 to " + std::to_string(int(map::WholeEarthKm)) +
-                      " (the whole earth)");
-  return Radius;
+// The whole text read by from_chars as a number of Value's type, then
+// written back so that CLI11 reads the same value (it reads "010" as octal).
+template <typename T>
+std::optional<T> WholeNumber(std::string& Text) {
+  T Value{};
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Error != std::errc() || End != Text.data() + Text.size()) return std::nullopt;
+  char Written[32];
+  std::snprintf(Written, sizeof Written, std::is_integral_v<T> ? "%.0f" : "%.17g", static_cast<double>(Value));
+  Text = Written;
+  return Value;
 }
 
-int SizeIn(const std::string& Text) {
-  int Size = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Size);
-  if (Error != std::errc() || End != Text.data() + Text.size() || Size < map::SmallestPngSize ||
-      Size > map::LargestPngSize)
-    throw TUsageError("option '--size' takes pixels from " + std::to_string(map::SmallestPngSize) + " to " +
-                      std::to_string(map::LargestPngSize));
-  return Size;
+CLI::Validator RadiusCheck() {
+  return CLI::Validator(
+      [](std::string& Text) {
+        const std::optional<double> Radius = WholeNumber<double>(Text);
+        if (Radius && *Radius >= 10 && *Radius <= map::WholeEarthKm) return std::string();
+        return "option '--radius' takes kilometres from 10 to " + std::to_string(int(map::WholeEarthKm)) +
+               " (the whole earth)";
+      },
+      "");
+}
+
+CLI::Validator SizeCheck() {
+  return CLI::Validator(
+      [](std::string& Text) {
+        const std::optional<int> Size = WholeNumber<int>(Text);
+        if (Size && *Size >= map::SmallestPngSize && *Size <= map::LargestPngSize) return std::string();
+        return "option '--size' takes pixels from " + std::to_string(map::SmallestPngSize) + " to " +
+               std::to_string(map::LargestPngSize);
+      },
+      "");
 }
 
 }  // namespace
 
 CLI::App& AddMapCommand(CLI::App& Main, TMapOptions& Options) {
-  CLI::App& Map = AddCommand(Main, MapText, [&Options](const CLI::App& Map) { CheckOperands(Map, Options); });
+  CLI::App& Map = AddCommand(Main, MapText, Options.Operands);
   Map.add_option_function<std::string>(
          "-o,--output",
          [&Options](const std::string& Path) {
@@ -107,16 +125,17 @@ CLI::App& AddMapCommand(CLI::App& Main, TMapOptions& Options) {
          "the map's file: .svg, .png or .pdf")
       ->option_text("OUT")
       ->trigger_on_parse();
-  Map.add_option_function<std::string>(
-         "--size", [&Options](const std::string& Text) { Options.SizePx = SizeIn(Text); },
-         "width and height of a PNG in pixels (default " + std::to_string(map::DefaultPngSize) + ")")
+  Map.add_option("--size", Options.SizePx,
+                 "width and height of a PNG in pixels (default " + std::to_string(map::DefaultPngSize) + ")")
       ->option_text("PX")
+      ->transform(SizeCheck())
       ->trigger_on_parse();
-  Map.add_option_function<std::string>(
-         "--radius", [&Options](const std::string& Text) { Options.RadiusKm = RadiusIn(Text); },
-         "the map's radius in km, up to 20016 for the whole earth (default: the farthest point, rounded up to a "
-         "range ring)")
+  Map.add_option_function<double>(
+         "--radius", [&Options](double Radius) { Options.RadiusKm = Radius; },
+                 "the map's radius in km, up to 20016 for the whole earth (default: the farthest point, rounded up "
+                 "to a range ring)")
       ->option_text("KM")
+      ->transform(RadiusCheck())
       ->trigger_on_parse();
   Map.add_option_function<std::string>(
          "--my-locator",
@@ -125,6 +144,7 @@ CLI::App& AddMapCommand(CLI::App& Main, TMapOptions& Options) {
          "several")
       ->option_text("LOCATOR")
       ->trigger_on_parse();
+  Map.final_callback([&Map, &Options] { CheckOperands(Map, Options); });
   return Map;
 }
 

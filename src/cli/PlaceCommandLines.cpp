@@ -1,6 +1,7 @@
 #include "cli/PlaceCommandLines.h"
 
-#include <CLI/CLI.hpp>
+#include <memory>
+#include <vector>
 
 #include "calc/CalculationRun.h"
 #include "calc/LocatorProblem.h"
@@ -67,12 +68,6 @@ std::string SquareLocator(const std::vector<std::string>& Operands, const char* 
   return Locator;
 }
 
-int LengthIn(const std::string& Text) {
-  for (const char* Length : {"2", "4", "6", "8", "10"})
-    if (Text == Length) return std::stoi(Text);
-  throw TUsageError("option '--length' takes 2, 4, 6, 8 or 10");
-}
-
 // YYYY-MM-DD, a date of the calendar.
 sun::TCalendarDate DateIn(const std::string& Text) {
   sun::TCalendarDate Date;
@@ -89,51 +84,49 @@ sun::TCalendarDate DateIn(const std::string& Text) {
   return Date;
 }
 
+// The operands of a subcommand, kept apart from its options until the
+// final callback reads them.
+using TOperands = std::shared_ptr<std::vector<std::string>>;
+
 }  // namespace
 
 CLI::App& AddLocatorCommand(CLI::App& Main, TLocatorOptions& Options) {
-  CLI::App& Command = AddCommand(Main, LocatorText, [&Options](const CLI::App& Locator) {
-    const std::vector<std::string> Operands = OperandsOf(Locator, TNegativeNumbers::AreOperands);
-    if (Operands.size() != 2)
-      throw TUsageError("'locator' takes two arguments, LAT and LON, not " + std::to_string(Operands.size()));
-    Options.Position = PositionOf(Operands[0], Operands[1]);
-  });
-  Command
-      .add_option_function<std::string>(
-          "--length", [&Options](const std::string& Text) { Options.Length = LengthIn(Text); },
-          "characters of the locator: 2, 4, 6, 8 or 10 (default 6)")
+  const TOperands Operands = std::make_shared<std::vector<std::string>>();
+  CLI::App& Command = AddCommand(Main, LocatorText, *Operands);
+  Command.add_option("--length", Options.Length, "characters of the locator: 2, 4, 6, 8 or 10 (default 6)")
       ->option_text("N")
+      ->check(RefusedWith(CLI::IsMember({"2", "4", "6", "8", "10"}), "option '--length' takes 2, 4, 6, 8 or 10"))
       ->trigger_on_parse();
+  Command.final_callback([Operands, &Options] {
+    if (Operands->size() != 2)
+      throw TUsageError("'locator' takes two arguments, LAT and LON, not " + std::to_string(Operands->size()));
+    Options.Position = PositionOf((*Operands)[0], (*Operands)[1]);
+  });
   return Command;
 }
 
 CLI::App& AddSquareCommand(CLI::App& Main, TSquareOptions& Options) {
-  CLI::App& Command = AddCommand(Main, SquareText, [&Options](const CLI::App& Square) {
-    Options.Locator = SquareLocator(OperandsOf(Square), "square");
-  });
-  Command.add_flag_callback("--json", [&Options] { Options.Json = true; }, "one JSON object, for programs")
-      ->trigger_on_parse();
+  const TOperands Operands = std::make_shared<std::vector<std::string>>();
+  CLI::App& Command = AddCommand(Main, SquareText, *Operands);
+  Command.add_flag("--json", Options.Json, "one JSON object, for programs")->trigger_on_parse();
+  Command.final_callback([Operands, &Options] { Options.Locator = SquareLocator(*Operands, "square"); });
   return Command;
 }
 
 CLI::App& AddSunCommand(CLI::App& Main, TSunOptions& Options) {
-  auto DateGiven = std::make_shared<bool>(false);
-  CLI::App& Command = AddCommand(Main, SunText, [&Options, DateGiven](const CLI::App& Sun) {
-    Options.Locator = SquareLocator(OperandsOf(Sun), "sun");
-    if (!*DateGiven) Options.Date = TodayUtc();
+  const TOperands Operands = std::make_shared<std::vector<std::string>>();
+  CLI::App& Command = AddCommand(Main, SunText, *Operands);
+  CLI::Option* Date = Command
+                          .add_option_function<std::string>(
+                              "--date", [&Options](const std::string& Text) { Options.Date = DateIn(Text); },
+                              "the date, YYYY-MM-DD (default: today in UTC)")
+                          ->option_text("DATE")
+                          ->trigger_on_parse();
+  Command.add_flag("--json", Options.Json, "one JSON object, for programs")->trigger_on_parse();
+  Command.final_callback([Operands, Date, &Options] {
+    Options.Locator = SquareLocator(*Operands, "sun");
+    if (Date->count() == 0) Options.Date = TodayUtc();
   });
-  Command
-      .add_option_function<std::string>(
-          "--date",
-          [&Options, DateGiven](const std::string& Text) {
-            Options.Date = DateIn(Text);
-            *DateGiven = true;
-          },
-          "the date, YYYY-MM-DD (default: today in UTC)")
-      ->option_text("DATE")
-      ->trigger_on_parse();
-  Command.add_flag_callback("--json", [&Options] { Options.Json = true; }, "one JSON object, for programs")
-      ->trigger_on_parse();
   return Command;
 }
 

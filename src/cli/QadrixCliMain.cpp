@@ -72,7 +72,7 @@ int RunLogCommand(const std::vector<std::string>& Logs, const std::function<int(
 int Run(int ArgumentCount, const char* const* Arguments) {
   TCommandLine CommandLine;
   try {
-    CommandLine = ParseCommandLine(ArgumentCount - 1, Arguments + 1);
+    CommandLine = ParseCommandLine(ArgumentCount, Arguments);
   } catch (const TUsageError& Error) {
     WriteToStandardError(EscapedText(Error.what()) + "\nTry '" + Error.Command() + " --help' for more information.");
     return ExitTrouble;

@@ -11,7 +11,9 @@
 namespace qadrix::cli {
 namespace {
 
+// The command line of the arguments after the program's name.
 TCommandLine Parsed(std::vector<const char*> Arguments) {
+  Arguments.insert(Arguments.begin(), "qadrix-cli");
   return ParseCommandLine(static_cast<int>(Arguments.size()), Arguments.data());
 }
 
@@ -78,6 +80,7 @@ TEST(ParseCommandLine, PairFormUsageErrors) {
       {"unknown long option", {"--frob", "JO65FR", "JO55TT"}, "unknown option '--frob'"},
       {"unknown short option", {"JO65FR", "-x", "JO55TT"}, "unknown option '-x'"},
       {"digit after a dash", {"-5", "JO55TT"}, "unknown option '-5'"},
+      {"three dashes", {"JO65FR", "---x", "JO55TT"}, "unknown option '---x'"},
       {"flag with a value", {"--log=1", "JO65FR", "JO55TT"}, "option '--log' takes no argument"},
       {"one locator", {"JO65FR"}, "expected two locators, or '-' for pairs on standard input, not 1 argument"},
       {"three locators", {"JO65FR", "JO55TT", "JO65"},
@@ -168,6 +171,9 @@ TEST(ParseCommandLine, EdiCommand) {
   EXPECT_EQ(Parsed({"edi", "a.edi", "--", "-b.edi", "--json"}).Edi.Files,
             (std::vector<std::string>{"a.edi", "-b.edi", "--json"}));
   EXPECT_EQ(Parsed({"edi", "adif"}).Edi.Files, std::vector<std::string>{"adif"});
+  EXPECT_EQ(Parsed({"edi", "--fix", "-", "contest.edi"}).Edi.FixOutput, "-");
+  EXPECT_EQ(Parsed({"edi", "contest.edi"}).Edi.Threads, 0u);
+  EXPECT_EQ(Parsed({"edi", "--threads", "010", "contest.edi"}).Edi.Threads, 10u);  // decimal, not octal
 
   const TCommandLine Help = Parsed({"edi", "--help", "--frob"});
   EXPECT_EQ(Help.Command, TCommand::ShowHelp);
@@ -195,6 +201,8 @@ TEST(ParseCommandLine, AdifCommand) {
   EXPECT_EQ(Parsed({"adif", "--my-locator", "jo65fr", "log.adi"}).Adif.Fill.OwnLocator, "JO65FR");
   EXPECT_EQ(All.Adif.OutputFile, "out.adi");
   EXPECT_EQ(Parsed({"adif", "--model=1924", "log.adi"}).Adif.Fill.Model, TEarthModel::Ie1924);
+  EXPECT_EQ(Defaults.Adif.Threads, 0u);
+  EXPECT_EQ(Parsed({"adif", "--threads", "256", "log.adi"}).Adif.Threads, 256u);
 
   const TCommandLine Help = Parsed({"adif", "log.adi", "-h"});
   EXPECT_EQ(Help.Command, TCommand::ShowHelp);
@@ -238,6 +246,15 @@ TEST(ParseCommandLine, SubcommandUsageErrors) {
       {"edi fix and json", {"edi", "--json", "--fix", "out.edi", "a.edi"}, "choose only one of --json and --fix",
        "qadrix-cli edi"},
       {"edi version", {"edi", "--version", "a.edi"}, "unknown option '--version'", "qadrix-cli edi"},
+      {"edi standard input twice", {"edi", "-", "a.edi", "-"}, "'-' (standard input) may be given only once",
+       "qadrix-cli edi"},
+      {"edi negative number", {"edi", "-5"}, "unknown option '-5'", "qadrix-cli edi"},
+      {"edi threads", {"edi", "--threads", "0", "a.edi"}, "option '--threads' takes a whole number from 1 to 256",
+       "qadrix-cli edi"},
+      {"adif threads", {"adif", "--threads", "0x10", "a.adi"}, "option '--threads' takes a whole number from 1 to 256",
+       "qadrix-cli adif"},
+      {"subcommand after \"--\"", {"--", "edi", "a.edi"},
+       "'edi' must be the first argument, and no locator or option of the pair form goes with it", "qadrix-cli edi"},
       {"adif without file", {"adif"}, "'adif' needs a FILE, the ADIF log to fill", "qadrix-cli adif"},
       {"adif two files", {"adif", "a.adi", "b.adi"}, "'adif' fills one FILE, not 2", "qadrix-cli adif"},
       {"adif model", {"adif", "--model", "WGS84", "a.adi"}, "option '--model' takes wgs84, 1924 or sphere",

@@ -41,6 +41,8 @@ TEST(EdiProcess, ExitStatusSaysWhetherEveryClaimAgrees) {
       {"FolderIsNoLog", {"edi", FixturePath("edi")}, 2},
       {"MailedLogReads", {"edi", Edi("mailed.edi")}, 0},
       {"OwnLocatorOfFourCannotBeChecked", {"edi", Edi("own-4.edi")}, 1},
+      {"StandardInputTwice", {"edi", "-", Edi("clean.edi"), "-"}, 2},
+      {"ThreadsGiven", {"edi", "--threads", "2", Edi("clean.edi"), Edi("rounded.edi")}, 1},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
@@ -125,6 +127,23 @@ TEST_F(TLogFilesProcess, FixWritesACorrectedLogThatChecksClean) {
   EXPECT_EQ(Run.ExitStatus, 1);
   EXPECT_EQ(RunTool({"edi", Directory() + "/fixed.edi"}).ExitStatus, 0);
   EXPECT_EQ(qadrix::test_support::DirectoryEntries(), std::vector<std::string>{"fixed.edi"});  // no temporary left
+}
+
+// `--fix -` writes the corrected log to standard output, the same bytes as
+// `--fix FILE`, and the report to standard error; no file named "-".
+TEST_F(TLogFilesProcess, FixToStandardOutputLeavesTheReportOnStandardError) {
+  const TToolRun ToFile = RunTool({"edi", "--fix", Directory() + "/fixed.edi", Edi("rounded.edi")});
+  ASSERT_EQ(ToFile.ExitStatus, 1);
+  const TToolRun Report = RunTool({"edi", Edi("rounded.edi")});
+  const TToolRun ToOutput = RunTool({"edi", "--fix", "-", Edi("rounded.edi")});
+  EXPECT_EQ(ToOutput.ExitStatus, 1);
+  EXPECT_EQ(ToOutput.Out, ReadFile("fixed.edi"));
+  EXPECT_EQ(ToOutput.Err, Report.Out);
+  EXPECT_EQ(qadrix::test_support::DirectoryEntries(), std::vector<std::string>{"fixed.edi"});
+
+  const TToolRun FromInput = RunTool({"edi", "--fix", "-", "-"}, FixtureBytes("edi/rounded.edi"));
+  EXPECT_EQ(FromInput.ExitStatus, 1);
+  EXPECT_EQ(FromInput.Out, ReadFile("fixed.edi"));
 }
 
 TEST_F(TLogFilesProcess, OutputThatIsTheInputIsRefusedWhateverItsName) {
@@ -345,6 +364,10 @@ TEST(SubcommandProcess, HelpAndUsageErrors) {
        "qadrix-cli: option '--my-locator' is not a valid locator: it has 3 characters"},
       {"TwoFiles", {"adif", "a.adi", "b.adi"}, 2, "", "qadrix-cli: 'adif' fills one FILE, not 2"},
       {"OptionWithoutValue", {"adif", "x.adi", "--model"}, 2, "", "qadrix-cli: option '--model' needs an argument"},
+      {"StandardInputTwice", {"edi", "-", "-"}, 2, "",
+       "qadrix-cli: '-' (standard input) may be given only once\nTry 'qadrix-cli edi --help'"},
+      {"ThreadsOutOfRange", {"adif", "--threads", "257", "x.adi"}, 2, "",
+       "qadrix-cli: option '--threads' takes a whole number from 1 to 256\nTry 'qadrix-cli adif --help'"},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
