@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "calc/ContestSquare.h"
 #include "calc/DisplayTexts.h"
 #include "calc/LocatorProblem.h"
 #include "geo/ArithmeticFault.h"
@@ -18,9 +19,6 @@ namespace {
 using namespace qadrix;
 using namespace qadrix::lib;
 
-// The rule measures between 6-character squares: the first 6 characters
-// of a longer locator are scored, a shorter one scores nothing.
-constexpr std::size_t ScoredLocatorLength = 6;
 // Far above any contest's band multiplier; it keeps every product within a long.
 constexpr long LargestBandMultiplier = 1000;
 
@@ -112,8 +110,10 @@ int qadrix_qso_points(const char* own_locator, const char* qso_locator, long ban
     const std::string Qso = LocatorInput(qso_locator);
     if (LocatorKind(Own) == 0) return static_cast<int>(QADRIX_ERROR_LOCATOR_A);
     if (LocatorKind(Qso) == 0) return static_cast<int>(QADRIX_ERROR_LOCATOR_B);
+    if (Own.size() < ScoredLocatorLength) return static_cast<int>(QADRIX_ERROR_OWN_SQUARE);
     if (Qso.size() < ScoredLocatorLength) return static_cast<int>(QADRIX_OK);
-    const TPairOutcome Outcome = CalculateLibraryPair(Own, std::string_view(Qso).substr(0, ScoredLocatorLength));
+    const TPairOutcome Outcome = CalculateLibraryPair(std::string_view(Own).substr(0, ScoredLocatorLength),
+                                                      std::string_view(Qso).substr(0, ScoredLocatorLength));
     if (!Outcome.Record) return FailureCode(Outcome);
     // The distance in the own square is 0: 1 point.
     *points = static_cast<long>(CommencedKm(Outcome.Record->Spheric.Distance)) * band_multiplier;
@@ -130,6 +130,8 @@ const char* qadrix_strerror(int code) {
     case QADRIX_ERROR_ARITHMETIC: return "an earth model's arithmetic faulted (the points are antipodal or nearly so)";
     case QADRIX_ERROR_MEMORY: return "out of memory";
     case QADRIX_ERROR_INTERNAL: return "internal error of libqadrix";
+    case QADRIX_ERROR_OWN_SQUARE:
+      return "the own locator has fewer than 6 characters: the rule measures from a 6-character square";
   }
   return "unknown error";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/ContestSquare.h"
 #include "calc/DisplayTexts.h"
 #include "text/AsciiCase.h"
 #include "calc/LocatorProblem.h"
@@ -15,7 +16,6 @@ namespace qadrix {
 
 namespace {
 
-constexpr std::size_t ScoredLocatorLength = 6;  // the rule measures between 6-character squares
 
 // Far above any contest's band multiplier; it keeps every product of points
 // (claims of up to 15 digits included) within 64 bits.

@@ -103,7 +103,8 @@ static void TestErrors(void) {
   CHECK(qadrix_calculate("JO65FR", "JO55TT", NULL) == QADRIX_ERROR_ARGUMENT);
 
   int Codes[] = {QADRIX_OK, QADRIX_ERROR_LOCATOR_A, QADRIX_ERROR_LOCATOR_B, QADRIX_ERROR_ARGUMENT,
-                 QADRIX_ERROR_ARITHMETIC, QADRIX_ERROR_MEMORY, QADRIX_ERROR_INTERNAL};
+                 QADRIX_ERROR_ARITHMETIC, QADRIX_ERROR_MEMORY, QADRIX_ERROR_INTERNAL,
+                 QADRIX_ERROR_OWN_SQUARE};
   for (size_t I = 0; I < sizeof Codes / sizeof Codes[0]; ++I) {
     CHECK(strlen(qadrix_strerror(Codes[I])) > 0);
     CHECK(strcmp(qadrix_strerror(Codes[I]), "unknown error") != 0);
@@ -152,6 +153,10 @@ static void TestQsoPoints(void) {
       {"JO65FR", "JO55", 1, QADRIX_OK, 0},      /* too short to score */
       {"JO65FR", "JO5", 1, QADRIX_ERROR_LOCATOR_B, 0},
       {"JO6", "JO55TT", 1, QADRIX_ERROR_LOCATOR_A, 0},
+      {"JO65FR99", "JO55TT", 1, QADRIX_OK, 53},        /* the own square is the first 6 characters too */
+      {"JO65FR99", "JO65FR00", 1, QADRIX_OK, 1},
+      {"JO65", "JO55TT", 1, QADRIX_ERROR_OWN_SQUARE, 0}, /* no exact points from a large square */
+      {"JO", "JO55TT", 1, QADRIX_ERROR_OWN_SQUARE, 0},
       {"JO65FR", "JO55TT", 0, QADRIX_ERROR_ARGUMENT, 0},
       {"JO65FR", "JO55TT", 1001, QADRIX_ERROR_ARGUMENT, 0},
   };

@@ -44,7 +44,8 @@ enum {
   QADRIX_ERROR_ARGUMENT = 3,   /* a pointer that must be given is NULL, or a number is out of range */
   QADRIX_ERROR_ARITHMETIC = 4, /* an earth model's arithmetic faulted (points nearly antipodal) */
   QADRIX_ERROR_MEMORY = 5,     /* out of memory */
-  QADRIX_ERROR_INTERNAL = 6    /* any other failure inside the library */
+  QADRIX_ERROR_INTERNAL = 6,   /* any other failure inside the library */
+  QADRIX_ERROR_OWN_SQUARE = 7  /* qadrix_qso_points: the own locator has fewer than 6 characters */
 };
 
 /*
@@ -110,13 +111,14 @@ int qadrix_locator_problem(const char *locator, char *problem, size_t problem_si
 /*
  * The points of one QSO by the IARU Region 1 rule of VHF contests, as
  * `qadrix-cli edi` counts them: one point per commenced kilometre on the
- * sphere of 111.2 km per degree from the centre of own_locator to the
- * centre of the first 6 characters of qso_locator, times band_multiplier
- * (1 or more). A QSO in the own square scores 1 point per multiplier; a
- * qso_locator of 2 or 4 characters scores 0. Returns QADRIX_OK with
- * *points set, or an error as qadrix_calculate does (QADRIX_ERROR_ARGUMENT
- * also for a band_multiplier below 1 or above 1000); on an error *points
- * is 0. Duplicates and calls logged as ERROR are the caller's to leave out.
+ * sphere of 111.2 km per degree from the centre of the first 6 characters
+ * of own_locator to the centre of the first 6 characters of qso_locator,
+ * times band_multiplier (1 or more). A QSO in the own square scores 1 point
+ * per multiplier; a qso_locator of 2 or 4 characters scores 0. An
+ * own_locator of 2 or 4 characters names too large an area for exact points:
+ * QADRIX_ERROR_OWN_SQUARE. Returns QADRIX_OK with *points set, or an error
+ * as qadrix_calculate does (QADRIX_ERROR_ARGUMENT also for a band_multiplier
+ * below 1 or above 1000); on an error *points is 0. Duplicates and calls logged as ERROR are the caller's to leave out.
  * Example: from "JO65FR", a QSO with "JO55TT" scores 53, or 106 with the
  * band multiplier 2.
  */
