@@ -15,6 +15,7 @@
 
 #include "calc/CalculationLog.h"
 #include "calc/DisplayTexts.h"
+#include "geo/Locator.h"
 #include "ui/LocatorValidator.h"
 
 namespace qadrix {
@@ -28,7 +29,6 @@ constexpr int ClientHeight = 376;
 // Pixel heights of the window's font and of the two locator fields' font.
 constexpr int WindowFontPixels = 11;
 constexpr int EditFontPixels = 16;
-constexpr int LocatorMaxLength = 8;
 
 const QString LocatorHint = QStringLiteral("WWL 2, 4, 6 or 8 chars");
 const QString RoundingHint = QStringLiteral("Math rounding method");
@@ -90,7 +90,7 @@ QLineEdit* NewLocatorEdit(QWidget* Parent, const char* Name, const QRect& Geomet
   QFont Font;
   Font.setPixelSize(EditFontPixels);  // the family is the window's
   Edit->setFont(Font);
-  Edit->setMaxLength(LocatorMaxLength);
+  Edit->setMaxLength(static_cast<int>(LocatorMaxLength));
   Edit->setValidator(new TLocatorValidator(Edit));
   Edit->setText(Text);
   Edit->setToolTip(LocatorHint);
