@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "calc/DisplayTexts.h"
-#include "calc/StoredNumbers.h"
-#include "calc/FileErrors.h"
 #include "calc/NumberFormat.h"
-#include "calc/PosixFile.h"
+#include "calc/StoredNumbers.h"
+#include "files/FileErrors.h"
+#include "files/PosixFile.h"
 
 namespace qadrix {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <utility>
 
-#include "calc/AtomicFile.h"
-#include "calc/FileErrors.h"
-#include "calc/PosixFile.h"
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+#include "files/PosixFile.h"
 
 namespace qadrix {
 

@@ -6,7 +6,7 @@
 #include "cli/ContestText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
 #include "map/GshhgLines.h"

@@ -4,8 +4,8 @@
 #include <new>
 #include <ostream>
 
-#include "calc/AtomicFile.h"
-#include "calc/FileErrors.h"
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
 #include "cli/CommandParts.h"
 #include "cli/ExitStatus.h"
 #include "cli/StandardStreams.h"

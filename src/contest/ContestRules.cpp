@@ -6,11 +6,11 @@
 #include <functional>
 #include <map>
 
-#include "calc/FileErrors.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestError.h"
 #include "contest/GlobPattern.h"
 #include "contest/QsoFields.h"
+#include "files/FileErrors.h"
 #include "logs/LogFiles.h"
 
 namespace qadrix::contest {

@@ -5,9 +5,9 @@
 #include <new>
 #include <unordered_map>
 
-#include "calc/FileErrors.h"
 #include "contest/ContestJudge.h"
 #include "contest/ContestRules.h"
+#include "files/FileErrors.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
 #include "work/InOrderWorkers.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "calc/FileErrors.h"
-#include "calc/PosixFile.h"
+#include "files/FileErrors.h"
+#include "files/PosixFile.h"
 
 namespace qadrix {
 

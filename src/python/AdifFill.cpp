@@ -3,15 +3,15 @@
 #include <map>
 #include <optional>
 
-#include "calc/AtomicFile.h"
-#include "calc/FileErrors.h"
-#include "logs/AdifFill.h"
 #include "calc/LocatorProblem.h"
-#include "logs/LogFiles.h"
-#include "text/ShownBytes.h"
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
 #include "lib/FloatingPointGuard.h"
 #include "lib/LibraryCalculation.h"
+#include "logs/AdifFill.h"
+#include "logs/LogFiles.h"
 #include "python/FileName.h"
+#include "text/ShownBytes.h"
 
 namespace py = pybind11;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
+#include "lib/FloatingPointGuard.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiJson.h"
 #include "logs/EdiLog.h"
 #include "logs/LogFiles.h"
-#include "lib/FloatingPointGuard.h"
 #include "python/FileName.h"
 
 namespace py = pybind11;

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "calc/AtomicFile.h"
-#include "calc/FileErrors.h"
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
 #include "map/MapDrawing.h"
 #include "reports/EntryFileNames.h"
 #include "reports/EntryPage.h"

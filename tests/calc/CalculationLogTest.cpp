@@ -12,7 +12,7 @@
 #include <map>
 
 #include "calc/CalculationRun.h"
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "support/FileTestSupport.h"
 
 namespace qadrix {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "support/FileTestSupport.h"
 
 namespace qadrix {

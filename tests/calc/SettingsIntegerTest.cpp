@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "calc/FileErrors.h"
 #include "calc/SettingsFile.h"
+#include "files/FileErrors.h"
 
 namespace qadrix {
 namespace {

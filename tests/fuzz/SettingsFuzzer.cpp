@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/FileErrors.h"
 #include "calc/SettingsFile.h"
+#include "files/FileErrors.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "SmallContest.h"
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "support/FileTestSupport.h"
 
 namespace qadrix::reports {

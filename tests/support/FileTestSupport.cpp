@@ -19,7 +19,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "work/ThreadHeaps.h"
 
 namespace qadrix::test_support {

@@ -1,4 +1,4 @@
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "calc/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -9,8 +9,8 @@
 #include <climits>
 #include <optional>
 
-#include "calc/FileErrors.h"
-#include "calc/PosixFile.h"
+#include "files/FileErrors.h"
+#include "files/PosixFile.h"
 
 namespace qadrix {
 

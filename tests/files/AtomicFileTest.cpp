@@ -1,4 +1,4 @@
-#include "calc/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 #include "support/FileTestSupport.h"
 
 namespace qadrix {

@@ -1,11 +1,11 @@
-#include "calc/PosixFile.h"
+#include "files/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "calc/FileErrors.h"
+#include "files/FileErrors.h"
 
 namespace qadrix {
 
