@@ -1,5 +1,6 @@
-// Every numeric constant of the locator grid and the three earth models,
-// each defined once, with its unit and where its value comes from.
+// Every numeric constant of the three earth models and the half steps of
+// the locator grid (whose sizes are LocatorGrid.h's table), each defined
+// once, with its unit and where its value comes from.
 //
 // The compiler folds these at compile time with correct rounding, so each
 // quotient below is the 80-bit (or double) value nearest to the exact
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "geo/Extended.h"
+#include "geo/LocatorGrid.h"
 
 namespace qadrix::constants {
 
@@ -26,11 +28,11 @@ inline constexpr Extended HalfPi = Pi / 2;      // 1.57079632679489661926
 // Half steps of the subsquare (1/24 degree of latitude, 1/12 of longitude),
 // deliberately held in double precision: the centres of 6-character locators
 // take the last bits of these doubles.
-inline constexpr double HalfSubsquareLat = 1.0 / 48;  // c48, degrees
-inline constexpr double HalfSubsquareLon = 1.0 / 24;  // c24, degrees
+inline constexpr double HalfSubsquareLat = 1.0 / (2 * LocatorStepsPerDegree(LocatorLat, 2));  // c48 = 1/48, degrees
+inline constexpr double HalfSubsquareLon = 1.0 / (2 * LocatorStepsPerDegree(LocatorLon, 2));  // c24 = 1/24, degrees
 // Half steps of the extended square, in extended precision (degrees).
-inline constexpr Extended HalfExtSquareLon = 1.0L / 240;
-inline constexpr Extended HalfExtSquareLat = 1.0L / 480;
+inline constexpr Extended HalfExtSquareLon = 1.0L / (2 * LocatorStepsPerDegree(LocatorLon, 3));  // 1/240
+inline constexpr Extended HalfExtSquareLat = 1.0L / (2 * LocatorStepsPerDegree(LocatorLat, 3));  // 1/480
 
 // --- WGS 84 ellipsoid, Vincenty's inverse -------------------------------
 // The ellipsoid's defining values (NIMA TR8350.2, World Geodetic System 1984):

@@ -7,6 +7,17 @@
 namespace qadrix {
 namespace {
 
+// The sizes of the pairs that the conversion adds up: whole degrees of a
+// field and a square, steps per degree of the finer pairs.
+constexpr std::int32_t FieldLon = LocatorDegreesPerStep(LocatorLon, 0);  // 20
+constexpr std::int32_t FieldLat = LocatorDegreesPerStep(LocatorLat, 0);  // 10
+constexpr std::int32_t SquareLon = LocatorDegreesPerStep(LocatorLon, 1);  // 2
+constexpr std::int32_t SquareLat = LocatorDegreesPerStep(LocatorLat, 1);  // 1
+constexpr std::int32_t SubsquaresPerDegreeLon = LocatorStepsPerDegree(LocatorLon, 2);  // 12
+constexpr std::int32_t SubsquaresPerDegreeLat = LocatorStepsPerDegree(LocatorLat, 2);  // 24
+constexpr std::int32_t ExtSquaresPerDegreeLon = LocatorStepsPerDegree(LocatorLon, 3);  // 120
+constexpr std::int32_t ExtSquaresPerDegreeLat = LocatorStepsPerDegree(LocatorLat, 3);  // 240
+
 bool HasLocatorLength(std::size_t Length) { return Length != 0 && Length <= LocatorMaxLength && Length % 2 == 0; }
 
 // Index of the first position whose character the table rejects, or the
@@ -17,15 +28,17 @@ std::size_t FirstRejected(std::string_view Text) {
   return Text.size();
 }
 
-// Value of a letter position: the code upper-cased (a..z only), less 'A'.
-std::int32_t LetterValue(char Character) {
+// Value of a letter position of a pair: the code upper-cased (a..z only),
+// less the pair's first letter 'A'.
+std::int32_t LetterValue(char Character, std::size_t Pair) {
   std::int32_t Code = static_cast<unsigned char>(Character);
   if (Code >= 'a' && Code <= 'z') Code -= 32;
-  return Code - 'A';
+  return Code - LocatorPairs[Pair].Characters.First;
 }
 
-std::int32_t DigitValue(char Character) {
-  return static_cast<std::int32_t>(static_cast<unsigned char>(Character)) - '0';
+// Value of a digit position of a pair: the code less '0'.
+std::int32_t DigitValue(char Character, std::size_t Pair) {
+  return static_cast<std::int32_t>(static_cast<unsigned char>(Character)) - LocatorPairs[Pair].Characters.First;
 }
 
 }  // namespace
@@ -51,42 +64,43 @@ void LocatorToLatLon(std::string_view Text, Extended& Lat, Extended& Lon) {
     Lon = 0;
     return;
   }
-  const std::int32_t L1 = LetterValue(Text[0]);
-  const std::int32_t L2 = LetterValue(Text[1]);
+  const std::int32_t L1 = LetterValue(Text[0], 0);
+  const std::int32_t L2 = LetterValue(Text[1], 0);
   if (Length == 2) {
-    Lat = 10 * L2 - 90 + 5;
-    Lon = 20 * L1 - 180 + 10;
+    Lat = FieldLat * L2 + LocatorLat.Origin + FieldLat / 2;
+    Lon = FieldLon * L1 + LocatorLon.Origin + FieldLon / 2;
     return;
   }
-  const std::int32_t D3 = DigitValue(Text[2]);
-  const std::int32_t D4 = DigitValue(Text[3]);
+  const std::int32_t D3 = DigitValue(Text[2], 1);
+  const std::int32_t D4 = DigitValue(Text[3], 1);
   // South-west corner of the square, an exact integer.
-  const std::int32_t SquareLat = 10 * L2 - 90 + D4;
-  const std::int32_t SquareLon = 20 * L1 - 180 + 2 * D3;
+  const std::int32_t SquareCornerLat = FieldLat * L2 + LocatorLat.Origin + SquareLat * D4;
+  const std::int32_t SquareCornerLon = FieldLon * L1 + LocatorLon.Origin + SquareLon * D3;
   if (Length == 4) {
-    Lat = SquareLat + 0.5L;
-    Lon = SquareLon + 1;
+    // Half a square: 0.5 degree of latitude, 1 of longitude, both exact.
+    Lat = SquareCornerLat + static_cast<Extended>(SquareLat) / 2;
+    Lon = SquareCornerLon + SquareLon / 2;
     return;
   }
-  const std::int32_t S5 = LetterValue(Text[4]);
-  const std::int32_t S6 = LetterValue(Text[5]);
+  const std::int32_t S5 = LetterValue(Text[4], 2);
+  const std::int32_t S6 = LetterValue(Text[5], 2);
   // South-west corner of the subsquare, summed in extended precision.
-  const Extended SubsquareLat = SquareLat + static_cast<Extended>(S6) / 24;
-  const Extended SubsquareLon = SquareLon + static_cast<Extended>(S5) / 12;
+  const Extended SubsquareCornerLat = SquareCornerLat + static_cast<Extended>(S6) / SubsquaresPerDegreeLat;
+  const Extended SubsquareCornerLon = SquareCornerLon + static_cast<Extended>(S5) / SubsquaresPerDegreeLon;
   if (Length == 6) {
     // Centre of the subsquare: half a step further, a double-precision half step.
-    Lat = SubsquareLat + HalfSubsquareLat;
-    Lon = SubsquareLon + HalfSubsquareLon;
+    Lat = SubsquareCornerLat + HalfSubsquareLat;
+    Lon = SubsquareCornerLon + HalfSubsquareLon;
     return;
   }
-  const std::int32_t E7 = DigitValue(Text[6]);
-  const std::int32_t E8 = DigitValue(Text[7]);
+  const std::int32_t E7 = DigitValue(Text[6], 3);
+  const std::int32_t E8 = DigitValue(Text[7], 3);
   // Offsets of the centre of the extended square within the subsquare: formed
   // in extended precision, then rounded once to double.
-  const double OffLon = Narrowed(static_cast<Extended>(E7) / 120 + HalfExtSquareLon);
-  const double OffLat = Narrowed(static_cast<Extended>(E8) / 240 + HalfExtSquareLat);
-  Lat = SubsquareLat + OffLat;
-  Lon = SubsquareLon + OffLon;
+  const double OffLon = Narrowed(static_cast<Extended>(E7) / ExtSquaresPerDegreeLon + HalfExtSquareLon);
+  const double OffLat = Narrowed(static_cast<Extended>(E8) / ExtSquaresPerDegreeLat + HalfExtSquareLat);
+  Lat = SubsquareCornerLat + OffLat;
+  Lon = SubsquareCornerLon + OffLon;
 }
 
 }  // namespace qadrix

@@ -1,13 +1,7 @@
 // The Maidenhead locator grid ("WWL"): validation of locator texts and the
-// centre of the area that a locator names.
-//
-// A locator has 2, 4, 6 or 8 characters in pairs; in each pair the first
-// counts longitude eastwards from -180, the second latitude northwards from -90:
-//
-//   positions 1,2  field            A..R   20 deg x 10 deg
-//   positions 3,4  square           0..9    2 deg x  1 deg
-//   positions 5,6  subsquare        A..X   1/12 deg x 1/24 deg
-//   positions 7,8  extended square  0..9   1/120 deg x 1/240 deg
+// centre of the area that a locator names. A locator has 2, 4, 6 or 8
+// characters, the pairs of the grid's table (LocatorGrid.h) from the field to
+// the extended square.
 //
 // Example: JO65FR is the subsquare whose centre lies at 55.7292 N, 12.4583 E.
 #pragma once
@@ -16,28 +10,9 @@
 #include <string_view>
 
 #include "geo/Extended.h"
+#include "geo/LocatorGrid.h"
 
 namespace qadrix {
-
-// The characters accepted at one position of a locator: the codes First to
-// Last (8-bit, unsigned).
-struct TCharacterRange {
-  unsigned char First;
-  unsigned char Last;
-
-  constexpr bool Holds(unsigned char Code) const { return Code >= First && Code <= Last; }
-  constexpr int Count() const { return Last - First + 1; }
-};
-
-inline constexpr std::size_t LocatorMaxLength = 8;
-
-// The one table of the grid: the characters accepted at positions 1 to 8.
-inline constexpr TCharacterRange LocatorCharacters[LocatorMaxLength] = {
-    {'A', 'R'}, {'A', 'R'},  // field
-    {'0', '9'}, {'0', '9'},  // square
-    {'A', 'X'}, {'A', 'X'},  // subsquare
-    {'0', '9'}, {'0', '9'},  // extended square
-};
 
 // 0 when Text is not a valid locator, else 1, 2, 3 or 4 for a locator of
 // 2, 4, 6 or 8 characters. Case-sensitive (capitals only); does not trim.

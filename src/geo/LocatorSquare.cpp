@@ -11,19 +11,9 @@ namespace {
 using namespace constants;
 using namespace xmath;
 
-// Characters 9 and 10.
-constexpr TCharacterRange SplitCharacters{'A', 'X'};
-
-// The grid counted in the smallest cells of a 10-character locator, 1/2880
-// degree of longitude and 1/5760 of latitude: the cells of one step of each
-// pair, coarsest first, the same count for longitude and latitude.
-constexpr std::int32_t CellsPerStep[5] = {57600, 5760, 240, 24, 1};
-constexpr std::int32_t CellsPerDegreeLon = 2880;
-constexpr std::int32_t CellsPerDegreeLat = 5760;
-
-std::int32_t CharacterValue(char Character) {
-  const unsigned char Code = static_cast<unsigned char>(Character);
-  return Code <= '9' ? Code - '0' : Code - 'A';
+// The value of a character of a pair: its code less the pair's first.
+std::int32_t CharacterValue(char Character, std::size_t Pair) {
+  return static_cast<unsigned char>(Character) - LocatorPairs[Pair].Characters.First;
 }
 
 // Cells from the grid's west (First 0) or south (First 1) edge to the
@@ -31,13 +21,13 @@ std::int32_t CharacterValue(char Character) {
 std::int32_t CornerCells(std::string_view Text, std::size_t First) {
   std::int32_t Cells = 0;
   for (std::size_t Position = First; Position < Text.size(); Position += 2)
-    Cells += CharacterValue(Text[Position]) * CellsPerStep[Position / 2];
+    Cells += CharacterValue(Text[Position], Position / 2) * LocatorPairs[Position / 2].CellsPerStep;
   return Cells;
 }
 
-// Degrees of Cells from the edge at Origin, rounded once.
-Extended Degrees(std::int64_t Cells, std::int32_t CellsPerDegree, std::int32_t Origin) {
-  return static_cast<Extended>(Cells + static_cast<std::int64_t>(Origin) * CellsPerDegree) / CellsPerDegree;
+// Degrees of Cells (of CellsPerDegree) from the edge of Axis, rounded once.
+Extended Degrees(std::int64_t Cells, std::int32_t CellsPerDegree, const TLocatorAxis& Axis) {
+  return static_cast<Extended>(Cells + static_cast<std::int64_t>(Axis.Origin) * CellsPerDegree) / CellsPerDegree;
 }
 
 // Length in km of the WGS 84 meridian from the equator to latitude Lat
@@ -67,31 +57,31 @@ TLocatorFault LocatorSquareFault(std::string_view Text) {
   if (Text.size() != LocatorSquareMaxLength) return LocatorFault(Text);
   const TLocatorFault Fault = LocatorFault(Text.substr(0, LocatorMaxLength));
   if (Fault.Kind != TLocatorFault::TKind::None) return Fault;
+  const TCharacterRange& Split = LocatorPairs[LocatorSplitPair].Characters;
   for (std::size_t Position = LocatorMaxLength; Position < Text.size(); ++Position)
-    if (!SplitCharacters.Holds(static_cast<unsigned char>(Text[Position])))
-      return {TLocatorFault::TKind::Character, Position + 1, SplitCharacters};
+    if (!Split.Holds(static_cast<unsigned char>(Text[Position]))) return {TLocatorFault::TKind::Character, Position + 1, Split};
   return {};
 }
 
 std::optional<TLocatorSquare> LocatorSquareOf(std::string_view Text) {
   if (LocatorSquareFault(Text).Kind != TLocatorFault::TKind::None) return std::nullopt;
-  const std::int32_t StepCells = CellsPerStep[Text.size() / 2 - 1];
+  const std::int32_t StepCells = LocatorPairs[Text.size() / 2 - 1].CellsPerStep;
   const std::int32_t WestCells = CornerCells(Text, 0);
   const std::int32_t SouthCells = CornerCells(Text, 1);
   TLocatorSquare Square;
-  Square.West = Degrees(WestCells, CellsPerDegreeLon, -180);
-  Square.East = Degrees(WestCells + StepCells, CellsPerDegreeLon, -180);
-  Square.South = Degrees(SouthCells, CellsPerDegreeLat, -90);
-  Square.North = Degrees(SouthCells + StepCells, CellsPerDegreeLat, -90);
+  Square.West = Degrees(WestCells, LocatorLon.CellsPerDegree, LocatorLon);
+  Square.East = Degrees(WestCells + StepCells, LocatorLon.CellsPerDegree, LocatorLon);
+  Square.South = Degrees(SouthCells, LocatorLat.CellsPerDegree, LocatorLat);
+  Square.North = Degrees(SouthCells + StepCells, LocatorLat.CellsPerDegree, LocatorLat);
   if (Text.size() <= LocatorMaxLength) {
     LocatorToLatLon(Text, Square.CentreLat, Square.CentreLon);
   } else {
     // Half a cell: counted in half cells, rounded once.
-    Square.CentreLon = Degrees(2 * WestCells + 1, 2 * CellsPerDegreeLon, -180);
-    Square.CentreLat = Degrees(2 * SouthCells + 1, 2 * CellsPerDegreeLat, -90);
+    Square.CentreLon = Degrees(2 * WestCells + 1, 2 * LocatorLon.CellsPerDegree, LocatorLon);
+    Square.CentreLat = Degrees(2 * SouthCells + 1, 2 * LocatorLat.CellsPerDegree, LocatorLat);
   }
   Square.HeightKm = MeridianArcKm(Square.North) - MeridianArcKm(Square.South);
-  Square.WidthKm = ParallelArcKm(Square.CentreLat, static_cast<Extended>(StepCells) / CellsPerDegreeLon);
+  Square.WidthKm = ParallelArcKm(Square.CentreLat, static_cast<Extended>(StepCells) / LocatorLon.CellsPerDegree);
   return Square;
 }
 

@@ -23,10 +23,11 @@
 
 #include "geo/Extended.h"
 #include "geo/Locator.h"
+#include "geo/LocatorGrid.h"
 
 namespace qadrix {
 
-inline constexpr std::size_t LocatorSquareMaxLength = 10;
+inline constexpr std::size_t LocatorSquareMaxLength = SplitLocatorLength;
 
 struct TLocatorSquare {
   Extended South = 0;  // degrees

@@ -19,10 +19,11 @@
 #include <string>
 
 #include "geo/Extended.h"
+#include "geo/LocatorGrid.h"
 
 namespace qadrix {
 
-inline constexpr int PositionLocatorMaxLength = 10;
+inline constexpr int PositionLocatorMaxLength = static_cast<int>(SplitLocatorLength);
 
 // The locator of length 2, 4, 6, 8 or 10 (capitals) holding latitude Lat
 // from -90 to 90 and longitude Lon from -180 to 180 (degrees); empty for any

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "calc/LocatorProblem.h"
+#include "geo/LocatorGrid.h"
 #include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 
 namespace qadrix {
 
 namespace {
 
-constexpr std::size_t LongestModelLocator = 8;      // characters the earth models take
 constexpr std::size_t LongestExtendedLocator = 12;  // with ADIF's extension of characters 9 to 12
 
 constexpr std::string_view Blanks = " \t\r\n";
@@ -23,14 +24,14 @@ const TAdifField* FindFieldOfName(const TAdifRecord& Record, std::string_view Na
   return Found == Record.Fields.end() ? nullptr : &*Found;
 }
 
-bool IsInRange(char Character, char First, char Last) { return Character >= First && Character <= Last; }
-
 // ADIF's extension of a locator beyond 8 characters: characters 9 and 10
-// letters A to X, 11 and 12 digits.
+// the grid's split (letters A to X), 11 and 12 digits.
 bool IsLocatorExtension(std::string_view Extension) {
   if (Extension.size() != 2 && Extension.size() != 4) return false;
-  if (!IsInRange(Extension[0], 'A', 'X') || !IsInRange(Extension[1], 'A', 'X')) return false;
-  return Extension.size() == 2 || (IsInRange(Extension[2], '0', '9') && IsInRange(Extension[3], '0', '9'));
+  const TCharacterRange& Split = LocatorPairs[LocatorSplitPair].Characters;
+  if (!Split.Holds(static_cast<unsigned char>(Extension[0])) || !Split.Holds(static_cast<unsigned char>(Extension[1])))
+    return false;
+  return Extension.size() == 2 || AllAsciiDigits(Extension.substr(2));
 }
 
 }  // namespace
@@ -59,10 +60,10 @@ TModelLocator ModelLocatorOf(std::string_view Data) {
     return {"", "it has " + std::to_string(End - Begin) + " characters, more than " +
                     std::to_string(LongestExtendedLocator)};
   std::string Locator = AsciiCapitals(Data.substr(Begin, End - Begin));
-  if (Locator.size() > LongestModelLocator) {
-    if (!IsLocatorExtension(std::string_view(Locator).substr(LongestModelLocator)))
+  if (Locator.size() > LocatorMaxLength) {
+    if (!IsLocatorExtension(std::string_view(Locator).substr(LocatorMaxLength)))
       return {"", "characters 9 on are not ADIF's extension (two letters A to X, then two digits)"};
-    Locator.resize(LongestModelLocator);
+    Locator.resize(LocatorMaxLength);
   }
   std::string Problem = LocatorProblem(Locator);
   if (!Problem.empty()) Locator.clear();

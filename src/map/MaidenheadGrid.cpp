@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geo/LocatorGrid.h"
 #include "map/ProjectedLines.h"
 #include "map/SvgText.h"
 
@@ -11,10 +12,15 @@ namespace qadrix::map {
 
 namespace {
 
-constexpr double FieldLonDeg = 20;
-constexpr double FieldLatDeg = 10;
-constexpr double SquareLonDeg = 2;
-constexpr double SquareLatDeg = 1;
+// The grid's first two pairs, whose steps are whole degrees.
+constexpr std::size_t FieldPair = 0;
+constexpr std::size_t SquarePair = 1;
+constexpr double FieldLonDeg = LocatorStepDegrees(LocatorLon, FieldPair);    // 20
+constexpr double FieldLatDeg = LocatorStepDegrees(LocatorLat, FieldPair);    // 10
+constexpr double SquareLonDeg = LocatorStepDegrees(LocatorLon, SquarePair);  // 2
+constexpr double SquareLatDeg = LocatorStepDegrees(LocatorLat, SquarePair);  // 1
+constexpr char FieldFirst = LocatorPairs[FieldPair].Characters.First;    // 'A'
+constexpr char SquareFirst = LocatorPairs[SquarePair].Characters.First;  // '0'
 constexpr double FieldFontSize = 13;
 constexpr double SquareFontSize = 9;
 // Labels only where the projection has not stretched the grid much.
@@ -67,9 +73,9 @@ void AppendPath(const char* Class, const std::string& PathData, std::string& Svg
 }
 
 // Degrees east of the meridian of 180 degrees, 0 to 360: the grid's own count.
-double EastOfAntimeridian(double Lon) { return std::fmod(std::fmod(Lon + 180, 360.0) + 360, 360.0); }
+double EastOfAntimeridian(double Lon) { return std::fmod(std::fmod(Lon - LocatorLon.Origin, 360.0) + 360, 360.0); }
 
-// 'A' + Index, or '0' + Index.
+// The character Index steps after a pair's First ('A' or '0').
 char GridCharacter(char First, double Index) { return static_cast<char>(First + static_cast<int>(Index)); }
 
 // A grid cell on the page: its centre, and how wide it is there from its
@@ -131,7 +137,8 @@ void AppendGridLabels(const TAzimuthalProjection& Projection, const TMapDisc& Di
   for (double West = Fields.WestLon; West < Fields.EastLon; West += FieldLonDeg)
     for (double South = Fields.SouthLat; South < Fields.NorthLat; South += FieldLatDeg) {
       const double Lon = EastOfAntimeridian(West);
-      const std::string Name = {GridCharacter('A', Lon / FieldLonDeg), GridCharacter('A', (South + 90) / FieldLatDeg)};
+      const std::string Name = {GridCharacter(FieldFirst, Lon / FieldLonDeg),
+                                GridCharacter(FieldFirst, (South - LocatorLat.Origin) / FieldLatDeg)};
       for (const auto& [East, North] : FieldLabelSpots)
         if (AppendLabel(CellOnPage(Projection, Disc, West + FieldLonDeg * East, South + FieldLatDeg * North,
                                    FieldLonDeg / 2),
@@ -143,10 +150,10 @@ void AppendGridLabels(const TAzimuthalProjection& Projection, const TMapDisc& Di
   for (double West = Squares.WestLon; West < Squares.EastLon; West += SquareLonDeg)
     for (double South = Squares.SouthLat; South < Squares.NorthLat; South += SquareLatDeg) {
       const double Lon = EastOfAntimeridian(West);
-      const double Lat = South + 90;
-      const std::string Name = {GridCharacter('A', Lon / FieldLonDeg), GridCharacter('A', Lat / FieldLatDeg),
-                                GridCharacter('0', std::fmod(Lon, FieldLonDeg) / SquareLonDeg),
-                                GridCharacter('0', std::fmod(Lat, FieldLatDeg) / SquareLatDeg)};
+      const double Lat = South - LocatorLat.Origin;
+      const std::string Name = {GridCharacter(FieldFirst, Lon / FieldLonDeg), GridCharacter(FieldFirst, Lat / FieldLatDeg),
+                                GridCharacter(SquareFirst, std::fmod(Lon, FieldLonDeg) / SquareLonDeg),
+                                GridCharacter(SquareFirst, std::fmod(Lat, FieldLatDeg) / SquareLatDeg)};
       AppendLabel(CellOnPage(Projection, Disc, West + SquareLonDeg / 2, South + SquareLatDeg / 2, SquareLonDeg / 2),
                   Disc, Name, "square-label", SquareFontSize, Labels, Svg);
     }
