@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "text/AsciiDigits.h"
+
 // The fixed form is computed exactly with integers. An 80-bit value is
 // M * 2^(B - 63) with a 64-bit mantissa M (top bit set) and B = its binary
 // exponent. Scaled by 10^S it is M * 5^S / 2^(63 - B - S): one 64 x 64 bit
@@ -172,10 +174,10 @@ TScientificDigits ScientificDigits(Extended Value, int Count) {
   TScientificDigits Result{Scientific[0] == '-', {}, 0};
   const char* Character = Scientific + (Result.Negative ? 1 : 0);
   for (; *Character != 'e'; ++Character)
-    if (*Character >= '0' && *Character <= '9') Result.Digits += *Character;
+    if (IsAsciiDigit(*Character)) Result.Digits += *Character;
   ++Character;
   const bool NegativeExponent = *Character == '-';
-  for (++Character; *Character >= '0' && *Character <= '9'; ++Character)
+  for (++Character; IsAsciiDigit(*Character); ++Character)
     Result.Exponent = Result.Exponent * 10 + (*Character - '0');
   if (NegativeExponent) Result.Exponent = -Result.Exponent;
   return Result;

@@ -11,6 +11,8 @@
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/PosixFile.h"
+#include "text/AsciiDigits.h"
+#include "text/Utf8.h"
 
 namespace qadrix {
 
@@ -18,10 +20,8 @@ namespace {
 
 // --- The integer syntax of lines 3 and 4 ---------------------------------
 
-bool IsDecimalDigit(char C) { return C >= '0' && C <= '9'; }
-
 int HexDigitValue(char C) {
-  if (IsDecimalDigit(C)) return C - '0';
+  if (IsAsciiDigit(C)) return C - '0';
   if (C >= 'A' && C <= 'F') return C - 'A' + 10;
   if (C >= 'a' && C <= 'f') return C - 'a' + 10;
   return -1;
@@ -33,7 +33,7 @@ std::optional<std::int32_t> DecimalValue(std::string_view Digits, bool Negative)
   constexpr std::int64_t Largest = 2147483648;  // the magnitude of -2^31
   std::int64_t Magnitude = 0;
   for (const char C : Digits) {
-    if (!IsDecimalDigit(C)) return std::nullopt;
+    if (!IsAsciiDigit(C)) return std::nullopt;
     Magnitude = Magnitude * 10 + (C - '0');
     if (Magnitude > Largest) return std::nullopt;  // stops before any overflow
   }
@@ -120,9 +120,8 @@ class TSettingsLines {
   }
 
   void SkipByteOrderMark() {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    while (Buffer_.size() < ByteOrderMark.size() && !AtEnd_) AtEnd_ = !Fill_(Buffer_);
-    if (Buffer_.starts_with(ByteOrderMark)) Buffer_.erase(0, ByteOrderMark.size());
+    while (Buffer_.size() < Utf8ByteOrderMark.size() && !AtEnd_) AtEnd_ = !Fill_(Buffer_);
+    if (Buffer_.starts_with(Utf8ByteOrderMark)) Buffer_.erase(0, Utf8ByteOrderMark.size());
   }
 
   [[noreturn]] void Overlong(std::string_view Line) const {

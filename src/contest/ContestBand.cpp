@@ -1,9 +1,9 @@
 #include "contest/ContestBand.h"
 
-#include <cctype>
 #include <string>
 
 #include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 
 namespace qadrix::contest {
 
@@ -32,7 +32,7 @@ std::optional<int> BandOfPBand(std::string_view PBand) {
   while (Position < PBand.size() && PBand[Position] == ' ') ++Position;
   for (; Position < PBand.size() && Number.size() < 12; ++Position) {
     const char Character = PBand[Position];
-    if (std::isdigit(static_cast<unsigned char>(Character))) {
+    if (IsAsciiDigit(Character)) {
       Number += Character;
     } else if ((Character == ',' || Character == '.') && Number.find('.') == std::string::npos && !Number.empty()) {
       Number += '.';

@@ -102,7 +102,7 @@ std::uint32_t TCallNumbers::Number(std::string_view BaseCall) {
 bool ReadableBaseCall(std::string_view BaseCall) {
   return BaseCall.size() >= 3 &&
          std::all_of(BaseCall.begin(), BaseCall.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)); }) &&
-         std::any_of(BaseCall.begin(), BaseCall.end(), [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
+         std::any_of(BaseCall.begin(), BaseCall.end(), IsAsciiDigit);
 }
 
 TReadContestLog ReadContestLog(std::string File, std::string Bytes) {

@@ -5,14 +5,15 @@
 
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 #include "text/ShownField.h"
+#include "text/Utf8.h"
 
 namespace qadrix {
 
 namespace {
 
 constexpr std::size_t LongestLengthDigits = 9;  // a field of up to 999,999,999 bytes
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsNameCharacter(char Character) {
   return Character > ' ' && Character < 127 && Character != '<' && Character != '>' && Character != ':' &&
@@ -22,7 +23,7 @@ bool IsNameCharacter(char Character) {
 }  // namespace
 
 TAdifReader::TAdifReader(std::string_view Bytes) : Bytes_(Bytes) {
-  std::size_t First = Bytes_.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  std::size_t First = Bytes_.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
   First = std::min(Bytes_.find_first_not_of(" \t\r\n", First), Bytes_.size());
   if (First == Bytes_.size() || Bytes_[First] == '<') return;  // no header
   TAdifField Field;
@@ -70,7 +71,7 @@ TAdifReader::TTag TAdifReader::ReadTag(TAdifField& Field, TByteSpan& EndTag) {
   }
   if (Bytes_[Cursor] != ':') return TTag::None;
   const std::size_t DigitsBegin = ++Cursor;
-  while (Cursor < Bytes_.size() && Bytes_[Cursor] >= '0' && Bytes_[Cursor] <= '9') ++Cursor;
+  while (Cursor < Bytes_.size() && IsAsciiDigit(Bytes_[Cursor])) ++Cursor;
   const std::size_t DigitCount = Cursor - DigitsBegin;
   if (DigitCount == 0 || DigitCount > LongestLengthDigits || Cursor == Bytes_.size()) return TTag::None;
   if (Bytes_[Cursor] == ':') {  // a type: letters

@@ -4,10 +4,11 @@
 
 #include "calc/ContestSquare.h"
 #include "calc/DisplayTexts.h"
-#include "text/AsciiCase.h"
 #include "calc/LocatorProblem.h"
 #include "logs/LogFiles.h"
 #include "logs/LogPairDistance.h"
+#include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 #include "text/ShownField.h"
 #include "work/InOrderWorkers.h"
 #include "work/Processors.h"
@@ -28,7 +29,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view Text) {
   const std::size_t End = Text.find_last_not_of(' ');
   if (Begin == std::string_view::npos) return std::nullopt;
   Text = Text.substr(Begin, End - Begin + 1);
-  if (Text.size() > 15 || !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; }))
+  if (Text.size() > 15 || !AllAsciiDigits(Text))
     return std::nullopt;
   return std::stoll(std::string(Text));
 }

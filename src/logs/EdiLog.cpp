@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/AsciiCase.h"
 #include "logs/LogFiles.h"
-#include "text/ShownField.h"
+#include "text/AsciiCase.h"
 #include "text/AsciiDigits.h"
+#include "text/ShownField.h"
+#include "text/Utf8.h"
 
 namespace qadrix {
 
@@ -17,7 +18,6 @@ constexpr std::size_t RecordFields = 15;
 constexpr std::size_t LocatorField = 10;  // 1-based field numbers
 constexpr std::size_t PointsField = 11;
 constexpr std::size_t LongestSerial = 4;  // digits
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view FileIdentifier = "[REG1TEST;1]";
 // Lines before [REG1TEST;1] that are skipped: blank lines or a mail header
 // that came with the log.
@@ -112,8 +112,8 @@ class TEdiReader {
 
   void Read() {
     std::size_t Position = 0;
-    if (Bytes_.starts_with(ByteOrderMark)) {
-      Position = ByteOrderMark.size();
+    if (Bytes_.starts_with(Utf8ByteOrderMark)) {
+      Position = Utf8ByteOrderMark.size();
       Warn(1, "the file starts with a UTF-8 byte order mark");
     }
     ReadLines(Position, Bytes_.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/AsciiDigits.h"
+
 namespace qadrix::map {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr double BoundsMargin = 1e-6;
 // The advance width of an ASCII character in Liberation Sans (as Arial),
 // in ems; lower case letters not listed as 0.556, their most common width.
 double AsciiWidth(char Character) {
-  if (Character >= '0' && Character <= '9') return 0.556;
+  if (IsAsciiDigit(Character)) return 0.556;
   if (Character >= 'A' && Character <= 'Z') {
     static constexpr double Capitals[26] = {0.667, 0.667, 0.722, 0.722, 0.667, 0.611, 0.778, 0.722, 0.278,
                                             0.5,   0.667, 0.556, 0.833, 0.722, 0.778, 0.667, 0.778, 0.722,

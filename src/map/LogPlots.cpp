@@ -10,8 +10,9 @@
 #include "calc/DisplayTexts.h"
 #include "logs/AdifFields.h"
 #include "logs/LogFiles.h"
-#include "text/Utf8.h"
 #include "map/AzimuthalProjection.h"
+#include "text/AsciiDigits.h"
+#include "text/Utf8.h"
 
 namespace qadrix::map {
 
@@ -25,7 +26,7 @@ std::string Degrees(Extended Azimuth) { return std::to_string(RoundHalfUp(Azimut
 // "20260502;20260503" as "2026-05-02 to 2026-05-03"; other texts as they are.
 std::string ContestDates(std::string_view Dates) {
   const auto IsDate = [](std::string_view Text) {
-    return Text.size() == 8 && std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+    return Text.size() == 8 && AllAsciiDigits(Text);
   };
   const auto Shown = [](std::string_view Date) {
     return std::string(Date.substr(0, 4)) + "-" + std::string(Date.substr(4, 2)) + "-" + std::string(Date.substr(6, 2));

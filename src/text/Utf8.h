@@ -9,6 +9,10 @@
 
 namespace qadrix {
 
+// The UTF-8 byte order mark, U+FEFF, which some editors put at the start of
+// a text file; no part of the text.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Appends Latin1 (ISO 8859-1 bytes) to Out as UTF-8: bytes from 0x80 up
 // become two bytes ('\xB0', the degree sign, becomes "\xC2\xB0").
 void AppendLatin1AsUtf8(std::string_view Latin1, std::string& Out);
