@@ -48,14 +48,8 @@ void CountPairs(benchmark::State& State) {
 }
 
 void BM_GeodesicWGS84(benchmark::State& State) {
-  Extended Distance, AzimuthAB, AzimuthBA;
   for (auto _ : State)
-    for (const TCentrePair& P : TypicalPairs()) {
-      GeodesicWGS84(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
-      benchmark::DoNotOptimize(Distance);
-      benchmark::DoNotOptimize(AzimuthAB);
-      benchmark::DoNotOptimize(AzimuthBA);
-    }
+    for (const TCentrePair& P : TypicalPairs()) benchmark::DoNotOptimize(GeodesicWGS84(P.LatA, P.LonA, P.LatB, P.LonB));
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicWGS84);
@@ -81,14 +75,8 @@ void BM_GreatEllipsePerimeterIE1924(benchmark::State& State) {
 BENCHMARK(BM_GreatEllipsePerimeterIE1924);
 
 void BM_GeodesicSpheric(benchmark::State& State) {
-  Extended Distance, AzimuthAB, AzimuthBA;
   for (auto _ : State)
-    for (const TCentrePair& P : TypicalPairs()) {
-      GeodesicSpheric(P.LatA, P.LonA, P.LatB, P.LonB, Distance, AzimuthAB, AzimuthBA);
-      benchmark::DoNotOptimize(Distance);
-      benchmark::DoNotOptimize(AzimuthAB);
-      benchmark::DoNotOptimize(AzimuthBA);
-    }
+    for (const TCentrePair& P : TypicalPairs()) benchmark::DoNotOptimize(GeodesicSpheric(P.LatA, P.LonA, P.LatB, P.LonB));
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicSpheric);

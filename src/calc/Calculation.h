@@ -7,21 +7,9 @@
 #include <string>
 
 #include "geo/Extended.h"
+#include "geo/ModelResult.h"
 
 namespace qadrix {
-
-struct TAzimuths {
-  Extended AB = 0;  // degrees, at the first point towards the second
-  Extended BA = 0;  // degrees, at the second point towards the first
-};
-
-// What one earth model gives for the two centres.
-struct TModelResult {
-  Extended Distance = 0;  // km
-  // None for International 1924, which gives a distance only, and between
-  // identical centres, where there is no direction.
-  std::optional<TAzimuths> Azimuths;
-};
 
 struct TCalculation {
   std::string LocatorA;  // trimmed locator texts (ISO 8859-1 bytes)
@@ -30,17 +18,13 @@ struct TCalculation {
   Extended LonA = 0;
   Extended LatB = 0;
   Extended LonB = 0;
-  // None where Vincenty's iteration did not settle (nearly antipodal points).
+  // The models' results; between identical centres each gives the distance
+  // 0 and no azimuths. WGS 84 gives none where Vincenty's iteration did not
+  // settle (nearly antipodal points).
   std::optional<TModelResult> Wgs84;
   TModelResult Ie1924;
   TModelResult Spheric;
 };
-
-// Both locators name one centre: every model gives the distance 0 and no
-// azimuths.
-inline bool IdenticalCentres(const TCalculation& C) {
-  return C.LatA == C.LatB && C.LonA == C.LonB;
-}
 
 // The locators' centres are exact antipodes (to within the rounding of
 // their degrees): on the sphere every direction leads from one to the

@@ -14,14 +14,6 @@ bool IsBlankOrControl(char Character) {
   return static_cast<unsigned char>(Character) <= 32;
 }
 
-// Geo's three numbers of a model with azimuths as a result: between
-// identical centres the distance 0 and no direction, whatever the model
-// wrote (WGS 84 writes 0, the sphere its marker -1).
-TModelResult ResultWithAzimuths(const TCalculation& C, Extended Distance, Extended AzimuthAB, Extended AzimuthBA) {
-  if (IdenticalCentres(C)) return {0, std::nullopt};
-  return {Distance, TAzimuths{AzimuthAB, AzimuthBA}};
-}
-
 // The steps of both forms.
 std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, TCalculationReceiver& Receiver) {
   TCalculation C;
@@ -39,18 +31,13 @@ std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, 
 
   // Each model reports before the next one runs, so that a fault in a later
   // model leaves the earlier results shown.
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  // The marker -1: Vincenty's iteration did not settle.
-  if (Distance != -1) C.Wgs84 = ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+  C.Wgs84 = GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB);
   Receiver.Wgs84Results(C);
 
   GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, C.Ie1924.Distance);
   Receiver.Ie1924Results(C);
 
-  // The sphere's marker -1 stands for identical centres only.
-  GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  C.Spheric = ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+  C.Spheric = GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB);
   Receiver.SphericResults(C);
   return C;
 }
@@ -107,9 +94,7 @@ std::optional<Extended> SphericDistance(std::string_view TextA, std::string_view
   if (LocatorKind(C.LocatorA) == 0 || LocatorKind(C.LocatorB) == 0) return std::nullopt;
   LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
   LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  return ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA).Distance;
+  return GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB).Distance;
 }
 
 }  // namespace qadrix

@@ -3,8 +3,7 @@
 // the texts in which a record is shown are made from it (DisplayTexts.h).
 //
 // The run trims both texts, validates them, converts them to centres and
-// runs WGS 84, International 1924 and the sphere in that order. The marker
-// -1 by which a model gives no result becomes a missing result here.
+// runs WGS 84, International 1924 and the sphere in that order.
 //
 // Two forms of the same steps:
 // - RunCalculation tells a receiver about each step as soon as the step is

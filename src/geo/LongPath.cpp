@@ -13,13 +13,7 @@ namespace {
 using namespace constants;
 using namespace xmath;
 
-// The marker of a result that the short path does not give.
-constexpr Extended NoResult = -1;
-
-Extended TurnedAzimuth(Extended Azimuth) {
-  if (Azimuth == NoResult) return NoResult;
-  return Azimuth < 180 ? Azimuth + 180 : Azimuth - 180;
-}
+Extended TurnedAzimuth(Extended Azimuth) { return Azimuth < 180 ? Azimuth + 180 : Azimuth - 180; }
 
 // E(m) for 0 <= m < 1 by the arithmetic-geometric mean (Abramowitz and
 // Stegun 17.6): E = K (1 - sum of 2^(n-1) c_n^2) with K = pi / (2 AGM).
@@ -50,12 +44,11 @@ bool PlaneUndetermined(Extended PsiA, Extended PsiB, Extended DeltaLon) {
 
 }  // namespace
 
-void LongPathSpheric(Extended ShortDistance, Extended ShortAzimuthAB, Extended ShortAzimuthBA, Extended& Distance,
-                     Extended& AzimuthAB, Extended& AzimuthBA) {
+TModelResult LongPathSpheric(const TModelResult& Short) {
   // Identical points: once round, in no particular direction.
-  Distance = ShortDistance == NoResult ? SphericCircumferenceKm : SphericCircumferenceKm - ShortDistance;
-  AzimuthAB = TurnedAzimuth(ShortAzimuthAB);
-  AzimuthBA = TurnedAzimuth(ShortAzimuthBA);
+  if (!Short.Azimuths) return {SphericCircumferenceKm, std::nullopt};
+  return {SphericCircumferenceKm - Short.Distance,
+          TAzimuths{TurnedAzimuth(Short.Azimuths->AB), TurnedAzimuth(Short.Azimuths->BA)}};
 }
 
 Extended GreatEllipsePerimeterIE1924(Extended LatA, Extended LonA, Extended LatB, Extended LonB) {

@@ -14,9 +14,9 @@
 //
 // Degenerate input, where no one plane holds the two points:
 // - identical points: the long path goes once round the earth; the sphere
-//   gives 40032 km with the azimuths' marker -1 (every direction will do, as
-//   the short path gives -1 for them), International 1924 the meridian,
-//   40009.153 km, the shortest great ellipse;
+//   gives 40032 km without azimuths (every direction will do, as the short
+//   path has none), International 1924 the meridian, 40009.153 km, the
+//   shortest great ellipse;
 // - exact antipodes (to within the rounding of the short path): both ways are
 //   equally long, 20016 km on the sphere with the short path's azimuths turned
 //   by 180 degrees, half the meridian, 20004.577 km, on International 1924.
@@ -27,13 +27,12 @@
 #pragma once
 
 #include "geo/Extended.h"
+#include "geo/ModelResult.h"
 
 namespace qadrix {
 
-// The sphere's long path from its short path (GeodesicSpheric's three
-// results, km and degrees, or the marker -1 of identical points).
-void LongPathSpheric(Extended ShortDistance, Extended ShortAzimuthAB, Extended ShortAzimuthBA, Extended& Distance,
-                     Extended& AzimuthAB, Extended& AzimuthBA);
+// The sphere's long path from its short path (GeodesicSpheric's result).
+TModelResult LongPathSpheric(const TModelResult& Short);
 
 // Perimeter (km) of the International 1924 great ellipse through the two
 // points (degrees); the meridian's for identical or antipodal points.

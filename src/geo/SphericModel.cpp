@@ -41,14 +41,8 @@ Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Exte
   return Azimuth(LatFrom, LonFrom, LatTo, LonTo, Sigma);
 }
 
-void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                     Extended& AzimuthAB, Extended& AzimuthBA) {
-  if (LatA == LatB && LonA == LonB) {
-    Distance = -1;
-    AzimuthAB = -1;
-    AzimuthBA = -1;
-    return;
-  }
+TModelResult GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB) {
+  if (LatA == LatB && LonA == LonB) return {0, std::nullopt};
   const TFaultWatch Watch("Spheric model");
   LatA *= DegToRad;
   LonA *= DegToRad;
@@ -64,13 +58,15 @@ void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB,
   const Extended X = S + C;
 
   const double Sigma = Narrowed(ArcCosGuarded(X));  // held in double precision
-  Distance = SphericKmPerDegree * Sigma * RadToDeg;
-  AzimuthAB = Azimuth(LatA, LonA, LatB, LonB, Sigma);
-  AzimuthBA = Azimuth(LatB, LonB, LatA, LonA, Sigma);
+  // Not const: the fault watch holds their computation before its reading
+  // of the flags.
+  Extended Distance = SphericKmPerDegree * Sigma * RadToDeg;
+  Extended AzimuthAB = Azimuth(LatA, LonA, LatB, LonB, Sigma);
+  Extended AzimuthBA = Azimuth(LatB, LonB, LatA, LonA, Sigma);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
-  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance, AzimuthAB,
-                       AzimuthBA);
+  Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance, AzimuthAB, AzimuthBA);
+  return {Distance, TAzimuths{AzimuthAB, AzimuthBA}};
 }
 
 }  // namespace qadrix

@@ -1,14 +1,14 @@
 // The earth as a sphere on which one degree of central angle measures
 // 111.2 km: distance and the azimuth from each point towards the other.
 //
-// Inputs are latitudes and longitudes in degrees; Distance is in km and the
-// azimuths in degrees clockwise from north: from 0 to 180 towards an eastern
-// target, from 180 to 360 (360 included) towards a western one or one on the
-// same meridian. Working values are 80-bit extended except the central angle
-// Sigma, which is held in double precision.
+// Inputs are latitudes and longitudes in degrees; the distance is in km and
+// the azimuths in degrees clockwise from north: from 0 to 180 towards an
+// eastern target, from 180 to 360 (360 included) towards a western one or one
+// on the same meridian. Working values are 80-bit extended except the central
+// angle Sigma, which is held in double precision.
 //
 // Degenerate input:
-// - identical points give the marker -1 in all three outputs;
+// - identical points give 0 km and no azimuths;
 // - a start point at a pole gives the azimuth 180 from the north pole, 0 from
 //   the south pole;
 // - due north and due south stay so when rounding pushes the cosine of an
@@ -23,6 +23,7 @@
 #pragma once
 
 #include "geo/Extended.h"
+#include "geo/ModelResult.h"
 
 namespace qadrix {
 
@@ -34,7 +35,6 @@ Extended ArcCosGuarded(Extended X);
 // Coordinates in radians; Sigma is the central angle between them (radians).
 Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma);
 
-void GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                     Extended& AzimuthAB, Extended& AzimuthBA);
+TModelResult GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB);
 
 }  // namespace qadrix

@@ -44,14 +44,8 @@ Extended Mod2Pi(Extended X) {
   return X - K * TwoPi;
 }
 
-void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                   Extended& AzimuthAB, Extended& AzimuthBA) {
-  if (LatA == LatB && LonA == LonB) {
-    Distance = 0;
-    AzimuthAB = 0;
-    AzimuthBA = 0;
-    return;
-  }
+std::optional<TModelResult> GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB) {
+  if (LatA == LatB && LonA == LonB) return TModelResult{0, std::nullopt};
   if (std::fabs(LatA) == 90 && std::fabs(LatB) == 90) LatA += PoleNudgeDeg;
 
   const TFaultWatch Watch("WGS 84 geodesic");
@@ -95,9 +89,11 @@ void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, E
     X = Narrowed((1 - Widened(C)) * X * F + LonB - LonA);
   }
 
-  AzimuthAB = Mod2Pi(ArcTan2(TU1, TU2)) * 180 / Pi;
+  // The three results are not const: the fault watch holds their
+  // computation before its reading of the flags.
+  Extended AzimuthAB = Mod2Pi(ArcTan2(TU1, TU2)) * 180 / Pi;
   // The two arguments stay in extended precision.
-  AzimuthBA = Mod2Pi(ArcTan2(Widened(CU1) * SX, Widened(BAZ) * CX - Widened(SU1) * CU2) + Pi) * 180 / Pi;
+  Extended AzimuthBA = Mod2Pi(ArcTan2(Widened(CU1) * SX, Widened(BAZ) * CX - Widened(SU1) * CU2) + Pi) * 180 / Pi;
 
   X = Narrowed(Sqrt((1 / (Widened(R) * R) - 1) * C2A + 1));
   X = Narrowed(Widened(X) + 1);
@@ -110,14 +106,11 @@ void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, E
   // the whole formula stays in extended precision.
   const Extended SinTerm = Widened(SY) * SY * 4 - 3;
   const Extended CosTerm = 1 - Widened(E) - E;
-  Distance = ((((SinTerm * CosTerm * CZ * D / 6 - X) * D / 4 + CZ) * SY * D + Y) * C * Wgs84SemiMajorAxisKm * R);
+  Extended Distance = ((((SinTerm * CosTerm * CZ * D / 6 - X) * D / 4 + CZ) * SY * D + Y) * C * Wgs84SemiMajorAxisKm * R);
 
   Watch.RaiseIfFaulted("", Distance, AzimuthAB, AzimuthBA);
-  if (i == VincentyPassLimit) {
-    Distance = -1;
-    AzimuthAB = -1;
-    AzimuthBA = -1;
-  }
+  if (i == VincentyPassLimit) return std::nullopt;
+  return TModelResult{Distance, TAzimuths{AzimuthAB, AzimuthBA}};
 }
 
 }  // namespace qadrix

@@ -5,28 +5,31 @@
 // 88-93, 1975.
 //
 // Inputs are latitudes and longitudes in degrees (north and east positive).
-// Outputs: Distance in km along the geodesic; AzimuthAB, the direction of the
-// geodesic at A towards B, and AzimuthBA at B towards A, in degrees clockwise
-// from north, from 0 up to 360. Vincenty's method is good to about 0.5 mm.
+// The result: the distance in km along the geodesic; the azimuth AB, the
+// direction of the geodesic at A towards B, and BA at B towards A, in degrees
+// clockwise from north, from 0 up to 360. Vincenty's method is good to about
+// 0.5 mm.
 //
 // Degenerate input:
-// - identical points give 0 km and azimuths 0, without iterating;
+// - identical points give 0 km and no azimuths, without iterating;
 // - both points exactly at a pole: point A is moved 1e-5 degree north;
 // - an iteration that has not settled after 99 passes (points within about a
-//   degree of antipodal) gives the marker -1 in all three outputs.
+//   degree of antipodal) gives no result.
 // An arithmetic fault raises TArithmeticFault; no NaN or infinity comes back.
 //
 // Example: from the centre of JO65FR to that of JO55TT, 53.117 km, 280 deg, 100 deg.
 #pragma once
 
+#include <optional>
+
 #include "geo/Extended.h"
+#include "geo/ModelResult.h"
 
 namespace qadrix {
 
 // X (radians, from -pi to 2pi) reduced to one turn: from 0 up to 2pi.
 Extended Mod2Pi(Extended X);
 
-void GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB, Extended& Distance,
-                   Extended& AzimuthAB, Extended& AzimuthBA);
+std::optional<TModelResult> GeodesicWGS84(Extended LatA, Extended LonA, Extended LatB, Extended LonB);
 
 }  // namespace qadrix

@@ -9,18 +9,16 @@
 namespace qadrix::map {
 
 TMapPlace TAzimuthalProjection::PlaceOf(Extended Lat, Extended Lon) const {
-  Extended Distance = 0;
-  Extended AzimuthAB = 0;
-  Extended AzimuthBA = 0;
+  TModelResult Path;
   try {
-    GeodesicSpheric(CentreLat_, CentreLon_, Lat, Lon, Distance, AzimuthAB, AzimuthBA);
+    Path = GeodesicSpheric(CentreLat_, CentreLon_, Lat, Lon);
   } catch (const TArithmeticFault&) {
     // Only where the point is the centre's antipode, whose every azimuth is
     // the same point: the rim.
     return {WholeEarthKm, 0};
   }
-  if (Distance < 0) return {0, 0};  // the marker of identical points: the centre
-  return {static_cast<double>(Distance), static_cast<double>(AzimuthAB)};
+  if (!Path.Azimuths) return {0, 0};  // the centre itself
+  return {static_cast<double>(Path.Distance), static_cast<double>(Path.Azimuths->AB)};
 }
 
 TPagePoint PagePoint(const TMapDisc& Disc, const TMapPlace& Place) {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "support/GeoTestSupport.h"
@@ -28,9 +29,11 @@ namespace {
 
 constexpr double AnyDirection = std::numeric_limits<double>::quiet_NaN();
 
-// What one model must give for a pair: a value, the marker -1, or a fault.
+// What one model must give for a pair: a value, a distance without azimuths,
+// no result, or a fault.
 struct TOutcome {
-  bool Marker = false;
+  bool NoResult = false;
+  bool DistanceOnly = false;
   const char* Fault = nullptr;  // the fault's name, e.g. "floating-point invalid operation"
   double Km = 0;
   double WithinKm = 0;
@@ -40,11 +43,11 @@ struct TOutcome {
 };
 
 TOutcome Value(double Km, double WithinKm, double DegAB, double DegBA, double WithinDeg) {
-  return {false, nullptr, Km, WithinKm, DegAB, DegBA, WithinDeg};
+  return {false, false, nullptr, Km, WithinKm, DegAB, DegBA, WithinDeg};
 }
-TOutcome Distance(double Km, double WithinKm) { return {false, nullptr, Km, WithinKm}; }
-TOutcome Marker() { return {true}; }
-TOutcome Fault(const char* Name) { return {false, Name}; }
+TOutcome Distance(double Km, double WithinKm) { return {false, true, nullptr, Km, WithinKm}; }
+TOutcome NoResult() { return {true}; }
+TOutcome Fault(const char* Name) { return {false, false, Name}; }
 
 struct TPoint {
   Extended Lat = 0;
@@ -80,25 +83,23 @@ void ExpectAzimuth(Extended Deg, double ExpectedDeg, double WithinDeg, const cha
   EXPECT_LE(DegreesApart(Deg, ExpectedDeg), WithinDeg) << What << " " << Deg;
 }
 
-void ExpectOutcome(const char* Model, const test::TModelResult& Result, const TOutcome& Expected) {
-  if (Expected.Marker) {
-    EXPECT_EQ(Result.Distance, -1) << Model;
-    EXPECT_EQ(Result.AzimuthAB, -1) << Model;
-    EXPECT_EQ(Result.AzimuthBA, -1) << Model;
-    return;
-  }
-  EXPECT_NEAR(Result.Distance, Expected.Km, Expected.WithinKm) << Model;
+void ExpectOutcome(const char* Model, const std::optional<TModelResult>& Result, const TOutcome& Expected) {
+  ASSERT_EQ(Result.has_value(), !Expected.NoResult) << Model;
+  if (!Result) return;
+  EXPECT_NEAR(Result->Distance, Expected.Km, Expected.WithinKm) << Model;
+  ASSERT_EQ(Result->Azimuths.has_value(), !Expected.DistanceOnly) << Model;
+  if (!Result->Azimuths) return;
   const std::string Where = std::string(Model) + " azimuth";
-  ExpectAzimuth(Result.AzimuthAB, Expected.DegAB, Expected.WithinDeg, (Where + " AB").c_str());
-  ExpectAzimuth(Result.AzimuthBA, Expected.DegBA, Expected.WithinDeg, (Where + " BA").c_str());
+  ExpectAzimuth(Result->Azimuths->AB, Expected.DegAB, Expected.WithinDeg, (Where + " AB").c_str());
+  ExpectAzimuth(Result->Azimuths->BA, Expected.DegBA, Expected.WithinDeg, (Where + " BA").c_str());
 }
 
 // Runs one model and checks its outcome, a fault included.
 template <typename TRun>
 void ExpectModel(const char* Model, TRun Run, const TOutcome& Expected) {
-  test::TModelResult Result;
+  std::optional<TModelResult> Result;
   try {
-    Run(Result);
+    Result = Run();
   } catch (const TArithmeticFault& Fault) {
     EXPECT_TRUE(Expected.Fault != nullptr) << Model << " faulted: " << Fault.what();
     if (Expected.Fault != nullptr) {
@@ -117,16 +118,15 @@ class EarthModels : public testing::TestWithParam<TPairCase> {};
 TEST_P(EarthModels, GiveTheOneOutcomeOfTheirRow) {
   const TPairCase& Case = GetParam();
   const TPoint A = Case.A, B = Case.B;
-  ExpectModel("WGS 84", [&](test::TModelResult& R) {
-    GeodesicWGS84(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance, R.AzimuthAB, R.AzimuthBA);
-  }, Case.Wgs84);
-  // The 1924 model gives no azimuths: they stay 0.
-  ExpectModel("International 1924", [&](test::TModelResult& R) {
+  ExpectModel("WGS 84", [&] { return GeodesicWGS84(A.Lat, A.Lon, B.Lat, B.Lon); }, Case.Wgs84);
+  // The 1924 model gives no azimuths.
+  ExpectModel("International 1924", [&] {
+    TModelResult R;
     GreatEllipseIE1924(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance);
+    return std::optional<TModelResult>(R);
   }, Case.Ie1924);
-  ExpectModel("Spheric", [&](test::TModelResult& R) {
-    GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon, R.Distance, R.AzimuthAB, R.AzimuthBA);
-  }, Case.Spheric);
+  ExpectModel("Spheric", [&] { return std::optional<TModelResult>(GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon)); },
+              Case.Spheric);
 }
 
 // Tolerances: Vincenty's method is good to 0.5 mm, and gives exactly 0 and
@@ -145,9 +145,9 @@ constexpr const char* Invalid = "floating-point invalid operation";
 constexpr const char* DivisionByZero = "floating-point division by zero";
 
 const TPairCase Cases[] = {
-    // The same locator twice: the window shows 0 km on every model; the
-    // sphere says so by its marker (hand calculation, nothing to compute).
-    {"IdenticalPoints", Centre("JO65FR"), Centre("JO65FR"), Value(0, 0, 0, 0, 0), Distance(0, 0), Marker()},
+    // The same locator twice: 0 km on every model and no direction (hand
+    // calculation, nothing to compute).
+    {"IdenticalPoints", Centre("JO65FR"), Centre("JO65FR"), Distance(0, 0), Distance(0, 0), Distance(0, 0)},
     // Exact poles, which no locator centre reaches. At exactly 90 degrees
     // the radian value rounds past pi/2, so the tangent of the ellipsoid
     // models is a huge number of the wrong sign: WGS 84 takes the pole for
@@ -188,15 +188,15 @@ const TPairCase Cases[] = {
     // does not settle. On the 1924 ellipsoid the shortest great ellipse runs
     // through the poles: half the meridian, GeodSolve -i -e 6378388 1/297 -p 9
     // on "90 0 -90 0" (and on every pair below) gives 20004576.597978890 m.
-    {"ExactAntipodesJO65AD64", Centre("JO65"), Centre("AD64"), Marker(), Distance(HalfMeridianKm, Mm),
+    {"ExactAntipodesJO65AD64", Centre("JO65"), Centre("AD64"), NoResult(), Distance(HalfMeridianKm, Mm),
      Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
     // AA07 (-82.5, -179) and JR02 (82.5, 1): the sphere's cosine sum rounds below -1.
-    {"ExactAntipodesAA07JR02", Centre("AA07"), Centre("JR02"), Marker(), Distance(HalfMeridianKm, Mm),
+    {"ExactAntipodesAA07JR02", Centre("AA07"), Centre("JR02"), NoResult(), Distance(HalfMeridianKm, Mm),
      Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
     // The two pairs that gave 19785 km and 19656 km, shorter than any path.
-    {"ExactAntipodesBG01AHKL08AQ", Centre("BG01AH"), Centre("KL08AQ"), Marker(), Distance(HalfMeridianKm, Mm),
+    {"ExactAntipodesBG01AHKL08AQ", Centre("BG01AH"), Centre("KL08AQ"), NoResult(), Distance(HalfMeridianKm, Mm),
      Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
-    {"ExactAntipodesOP56FT54FC53FE55", Centre("OP56FT54"), Centre("FC53FE55"), Marker(),
+    {"ExactAntipodesOP56FT54FC53FE55", Centre("OP56FT54"), Centre("FC53FE55"), NoResult(),
      Distance(HalfMeridianKm, Mm), Value(180 * 111.2, AntipodeSphereKm, AnyDirection, AnyDirection, 0)},
 };
 

@@ -71,8 +71,7 @@ TEST(FaultWatch, IgnoresUnderflowInexactAndFlagsRaisedBeforeIt) {
 
 TEST(FaultWatch, AModelAfterAStrayFlagStillSucceeds) {
   std::feraiseexcept(FE_DIVBYZERO);
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  EXPECT_NO_THROW(GeodesicWGS84(55.5L, 13, 41.5L, -73, Distance, AzimuthAB, AzimuthBA));
+  EXPECT_NO_THROW(GeodesicWGS84(55.5L, 13, 41.5L, -73));
 }
 
 }  // namespace

@@ -41,9 +41,11 @@ class SphericLongPath : public testing::TestWithParam<TSpherePair> {};
 
 TEST_P(SphericLongPath, LeadsTheOtherWayRoundToTheTarget) {
   const TCentre A = CentreOf(GetParam().A), B = CentreOf(GetParam().B);
-  Extended Short = 0, ShortAB = 0, ShortBA = 0, Long = 0, LongAB = 0, LongBA = 0;
-  GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon, Short, ShortAB, ShortBA);
-  LongPathSpheric(Short, ShortAB, ShortBA, Long, LongAB, LongBA);
+  const TModelResult ShortPath = GeodesicSpheric(A.Lat, A.Lon, B.Lat, B.Lon);
+  const TModelResult LongPath = LongPathSpheric(ShortPath);
+  ASSERT_TRUE(LongPath.Azimuths);
+  const Extended Short = ShortPath.Distance, Long = LongPath.Distance;
+  const Extended LongAB = LongPath.Azimuths->AB, LongBA = LongPath.Azimuths->BA;
 
   EXPECT_EQ(Long + Short, 40032);
   for (const Extended Azimuth : {LongAB, LongBA}) {
@@ -74,18 +76,17 @@ TEST(SphericLongPath, TurnsEveryAzimuthIntoOneTurn) {
     Extended Short, Long;
   } Cases[] = {{0, 180}, {90, 270}, {179.5L, 359.5L}, {180, 0}, {359.9L, 179.9L}, {360, 180}};
   for (const auto& Case : Cases) {
-    Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-    LongPathSpheric(1000, Case.Short, Case.Short, Distance, AzimuthAB, AzimuthBA);
-    EXPECT_EQ(AzimuthAB, Case.Long) << static_cast<double>(Case.Short);
+    const TModelResult Long = LongPathSpheric({1000, TAzimuths{Case.Short, Case.Short}});
+    ASSERT_TRUE(Long.Azimuths);
+    EXPECT_EQ(Long.Azimuths->AB, Case.Long) << static_cast<double>(Case.Short);
   }
 }
 
 TEST(SphericLongPath, IdenticalPointsGoOnceRoundInNoDirection) {
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  LongPathSpheric(-1, -1, -1, Distance, AzimuthAB, AzimuthBA);
-  EXPECT_EQ(Distance, 40032);
-  EXPECT_EQ(AzimuthAB, -1);
-  EXPECT_EQ(AzimuthBA, -1);
+  const TCentre A = CentreOf("JO65FR");
+  const TModelResult Long = LongPathSpheric(GeodesicSpheric(A.Lat, A.Lon, A.Lat, A.Lon));
+  EXPECT_EQ(Long.Distance, 40032);
+  EXPECT_FALSE(Long.Azimuths);
 }
 
 // --- International 1924 ------------------------------------------------------

@@ -14,9 +14,11 @@ namespace qadrix {
 namespace {
 
 
-using TSphericResult = test::TModelResult;
+using TSphericResult = test::TModelValues;
 
-TSphericResult Spheric(const std::string& A, const std::string& B) { return test::Between(GeodesicSpheric, A, B); }
+TSphericResult Spheric(const std::string& A, const std::string& B) {
+  return test::ValuesOf(test::Between(GeodesicSpheric, A, B));
+}
 
 // Within the tenth significant digit.
 void ExpectTenDigits(Extended Actual, double Expected) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "support/RandomLocators.h"
@@ -22,8 +23,8 @@ constexpr int RandomPairCount = 100000;
 constexpr int NearAntipodalPairCount = 20000;
 constexpr double DistanceToleranceM = 1e-3;
 constexpr double AzimuthToleranceArcsec = 1;
-// The iteration may give up (the marker -1) only this close to the antipode.
-constexpr double MarkerZoneDeg = 1;
+// The iteration may give up (no result) only this close to the antipode.
+constexpr double UnsettledZoneDeg = 1;
 
 // Difference of two azimuths in arcseconds, taken modulo 360 degrees.
 double AzimuthDifferenceArcsec(double Deg, double ReferenceDeg) {
@@ -33,26 +34,25 @@ double AzimuthDifferenceArcsec(double Deg, double ReferenceDeg) {
 
 struct TComparison {
   long long Compared = 0;
-  long long Markers = 0;
+  long long Unsettled = 0;
   double MaxDistanceM = 0;
   double MaxAzimuthArcsec = 0;
-  double MaxMarkerDegFromAntipode = 0;
+  double MaxUnsettledDegFromAntipode = 0;
   std::string WorstDistancePair;
   std::string WorstAzimuthPair;
-  std::string FarthestMarkerPair;
+  std::string FarthestUnsettledPair;
 };
 
 std::string Named(const TCentrePair& Pair) { return Pair.LocatorA + " " + Pair.LocatorB; }
 
 void Compare(const TCentrePair& Pair, TComparison& Result) {
-  Extended Distance, AzimuthAB, AzimuthBA;
-  GeodesicWGS84(Pair.LatA, Pair.LonA, Pair.LatB, Pair.LonB, Distance, AzimuthAB, AzimuthBA);
-  if (Distance == -1) {
-    ++Result.Markers;
+  const std::optional<TModelResult> Geodesic = GeodesicWGS84(Pair.LatA, Pair.LonA, Pair.LatB, Pair.LonB);
+  if (!Geodesic) {
+    ++Result.Unsettled;
     const double FromAntipode = test::DegreesFromAntipode(Pair);
-    if (FromAntipode > Result.MaxMarkerDegFromAntipode) {
-      Result.MaxMarkerDegFromAntipode = FromAntipode;
-      Result.FarthestMarkerPair = Named(Pair);
+    if (FromAntipode > Result.MaxUnsettledDegFromAntipode) {
+      Result.MaxUnsettledDegFromAntipode = FromAntipode;
+      Result.FarthestUnsettledPair = Named(Pair);
     }
     return;
   }
@@ -61,15 +61,16 @@ void Compare(const TCentrePair& Pair, TComparison& Result) {
   GeographicLib::Geodesic::WGS84().Inverse(static_cast<double>(Pair.LatA), static_cast<double>(Pair.LonA),
                                            static_cast<double>(Pair.LatB), static_cast<double>(Pair.LonB),
                                            ReferenceM, AzimuthA, AzimuthAtB);
-  const double DistanceM = std::fabs(static_cast<double>(Distance) * 1000 - ReferenceM);
+  const double DistanceM = std::fabs(static_cast<double>(Geodesic->Distance) * 1000 - ReferenceM);
   if (DistanceM > Result.MaxDistanceM) {
     Result.MaxDistanceM = DistanceM;
     Result.WorstDistancePair = Named(Pair);
   }
-  if (ReferenceM == 0) return;  // identical points: no direction to compare
+  if (!Geodesic->Azimuths) return;  // identical points: no direction to compare
   // GeographicLib's azi2 is the forward direction at B; the way back is opposite.
-  const double AzimuthArcsec = std::max(AzimuthDifferenceArcsec(static_cast<double>(AzimuthAB), AzimuthA),
-                                        AzimuthDifferenceArcsec(static_cast<double>(AzimuthBA), AzimuthAtB + 180));
+  const TAzimuths& Azimuths = *Geodesic->Azimuths;
+  const double AzimuthArcsec = std::max(AzimuthDifferenceArcsec(static_cast<double>(Azimuths.AB), AzimuthA),
+                                        AzimuthDifferenceArcsec(static_cast<double>(Azimuths.BA), AzimuthAtB + 180));
   if (AzimuthArcsec > Result.MaxAzimuthArcsec) {
     Result.MaxAzimuthArcsec = AzimuthArcsec;
     Result.WorstAzimuthPair = Named(Pair);
@@ -77,17 +78,17 @@ void Compare(const TCentrePair& Pair, TComparison& Result) {
 }
 
 void Print(const char* Sample, const TComparison& Result) {
-  std::printf("%s: %lld compared, %lld markers; max distance difference %.3g mm (%s), "
-              "max azimuth difference %.3g arcsec (%s), marker farthest from the antipode %.3g deg (%s)\n",
-              Sample, Result.Compared, Result.Markers, Result.MaxDistanceM * 1000, Result.WorstDistancePair.c_str(),
-              Result.MaxAzimuthArcsec, Result.WorstAzimuthPair.c_str(), Result.MaxMarkerDegFromAntipode,
-              Result.FarthestMarkerPair.c_str());
+  std::printf("%s: %lld compared, %lld without a result; max distance difference %.3g mm (%s), "
+              "max azimuth difference %.3g arcsec (%s), no result farthest from the antipode %.3g deg (%s)\n",
+              Sample, Result.Compared, Result.Unsettled, Result.MaxDistanceM * 1000, Result.WorstDistancePair.c_str(),
+              Result.MaxAzimuthArcsec, Result.WorstAzimuthPair.c_str(), Result.MaxUnsettledDegFromAntipode,
+              Result.FarthestUnsettledPair.c_str());
 }
 
 void ExpectWithinTolerances(const TComparison& Result) {
   EXPECT_LE(Result.MaxDistanceM, DistanceToleranceM) << Result.WorstDistancePair;
   EXPECT_LE(Result.MaxAzimuthArcsec, AzimuthToleranceArcsec) << Result.WorstAzimuthPair;
-  EXPECT_LE(Result.MaxMarkerDegFromAntipode, MarkerZoneDeg) << Result.FarthestMarkerPair;
+  EXPECT_LE(Result.MaxUnsettledDegFromAntipode, UnsettledZoneDeg) << Result.FarthestUnsettledPair;
 }
 
 TEST(Wgs84Accuracy, RandomLocatorPairsAgreeWithGeographicLib) {
@@ -100,7 +101,7 @@ TEST(Wgs84Accuracy, RandomLocatorPairsAgreeWithGeographicLib) {
 
 // Pairs whose second locator lies within 2 degrees of the antipode of the
 // first: where Vincenty's iteration converges slowly or gives up.
-TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveTheMarker) {
+TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveNoResult) {
   test::TRandomLocators Random(84);
   std::mt19937_64 Offsets(2);
   TComparison Result;
@@ -108,7 +109,7 @@ TEST(Wgs84Accuracy, NearlyAntipodalPairsAgreeOrGiveTheMarker) {
     Compare(test::NearlyAntipodalPair(Random, Offsets), Result);
   Print("nearly antipodal pairs", Result);
   ExpectWithinTolerances(Result);
-  EXPECT_GT(Result.Markers, 0) << "the sample should reach the zone of the marker";
+  EXPECT_GT(Result.Unsettled, 0) << "the sample should reach the zone without a result";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "geo/ArithmeticFault.h"
@@ -14,9 +15,11 @@ namespace {
 
 using test::Whole;
 
-using TWgs84Result = test::TModelResult;
+using TWgs84Result = test::TModelValues;
 
-TWgs84Result Geodesic(const std::string& A, const std::string& B) { return test::Between(GeodesicWGS84, A, B); }
+TWgs84Result Geodesic(const std::string& A, const std::string& B) {
+  return test::ValuesOf(test::Between(GeodesicWGS84, A, B));
+}
 
 struct TWholeCase {
   const char* A;
@@ -72,19 +75,16 @@ TEST(Wgs84Geodesic, OneMeridianGivesExactlyNorthAndSouth) {
 
 // Antipodal JO65 (55.5, 13) and AD64 (-55.5, -167), and nearly so: by hand,
 // Vincenty's iteration swings there and never meets its tolerance.
-TEST(Wgs84Geodesic, AntipodalAndNearlyAntipodalPointsGiveTheMarker) {
+TEST(Wgs84Geodesic, AntipodalAndNearlyAntipodalPointsGiveNoResult) {
   for (const auto& [A, B] : {std::pair{"JO65", "AD64"}, {"AA", "JR"}, {"JO65MM", "AD64LM"}}) {
-    const TWgs84Result Result = Geodesic(A, B);
-    EXPECT_EQ(Result.Distance, -1) << A << " " << B;
-    EXPECT_EQ(Result.AzimuthAB, -1) << A << " " << B;
-    EXPECT_EQ(Result.AzimuthBA, -1) << A << " " << B;
+    EXPECT_FALSE(test::Between(GeodesicWGS84, A, B)) << A << " " << B;
   }
 }
 
 TEST(Wgs84Geodesic, PoleToPoleIsHalfAMeridian) {
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  GeodesicWGS84(90, 0, -90, 0, Distance, AzimuthAB, AzimuthBA);
-  EXPECT_NEAR(Distance, 20003.93L, 0.01L);  // GeodSolve: 20003931.4586 m
+  const std::optional<TModelResult> PoleToPole = GeodesicWGS84(90, 0, -90, 0);
+  ASSERT_TRUE(PoleToPole);
+  EXPECT_NEAR(PoleToPole->Distance, 20003.93L, 0.01L);  // GeodSolve: 20003931.4586 m
 }
 
 struct TMod2PiCase {

@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "geo/Extended.h"
 #include "geo/Locator.h"
+#include "geo/ModelResult.h"
 
 namespace qadrix::test {
 
@@ -24,20 +27,26 @@ inline TCentre CentreOf(const std::string& Locator) {
   return Centre;
 }
 
-// What a model with azimuths returns, in its order: km, degrees, degrees.
-struct TModelResult {
+// Runs Model from the centre of locator A to that of locator B.
+template <typename TModel>
+std::optional<TModelResult> Between(TModel Model, const std::string& A, const std::string& B) {
+  const TCentre From = CentreOf(A), To = CentreOf(B);
+  return Model(From.Lat, From.Lon, To.Lat, To.Lon);
+}
+
+// The numbers of a model's result with azimuths, in its order: km, degrees,
+// degrees; NaN where it has none, which no expected value equals.
+struct TModelValues {
   Extended Distance = 0;
   Extended AzimuthAB = 0;
   Extended AzimuthBA = 0;
 };
 
-// Runs Model from the centre of locator A to that of locator B.
-template <typename TModel>
-TModelResult Between(TModel Model, const std::string& A, const std::string& B) {
-  const TCentre From = CentreOf(A), To = CentreOf(B);
-  TModelResult Result;
-  Model(From.Lat, From.Lon, To.Lat, To.Lon, Result.Distance, Result.AzimuthAB, Result.AzimuthBA);
-  return Result;
+inline TModelValues ValuesOf(const std::optional<TModelResult>& Result) {
+  constexpr Extended None = std::numeric_limits<Extended>::quiet_NaN();
+  if (!Result) return {None, None, None};
+  if (!Result->Azimuths) return {Result->Distance, None, None};
+  return {Result->Distance, Result->Azimuths->AB, Result->Azimuths->BA};
 }
 
 // The whole number that the window shows: x + 0.5 truncated.
