@@ -49,7 +49,8 @@ void CountPairs(benchmark::State& State) {
 
 void BM_GeodesicWGS84(benchmark::State& State) {
   for (auto _ : State)
-    for (const TCentrePair& P : TypicalPairs()) benchmark::DoNotOptimize(GeodesicWGS84(P.LatA, P.LonA, P.LatB, P.LonB));
+    for (const TCentrePair& P : TypicalPairs())
+      benchmark::DoNotOptimize(GeodesicWGS84(P.LatA, P.LonA, P.LatB, P.LonB));
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicWGS84);
@@ -76,7 +77,8 @@ BENCHMARK(BM_GreatEllipsePerimeterIE1924);
 
 void BM_GeodesicSpheric(benchmark::State& State) {
   for (auto _ : State)
-    for (const TCentrePair& P : TypicalPairs()) benchmark::DoNotOptimize(GeodesicSpheric(P.LatA, P.LonA, P.LatB, P.LonB));
+    for (const TCentrePair& P : TypicalPairs())
+      benchmark::DoNotOptimize(GeodesicSpheric(P.LatA, P.LonA, P.LatB, P.LonB));
   CountPairs(State);
 }
 BENCHMARK(BM_GeodesicSpheric);

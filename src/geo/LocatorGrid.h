@@ -97,7 +97,8 @@ static_assert(LocatorPairs[0].CellsPerStep == LocatorPairs[1].Characters.Count()
 static_assert(LocatorPairs[1].CellsPerStep == LocatorPairs[2].Characters.Count() * LocatorPairs[2].CellsPerStep);
 static_assert(LocatorPairs[2].CellsPerStep == LocatorPairs[3].Characters.Count() * LocatorPairs[3].CellsPerStep);
 static_assert(LocatorPairs[3].CellsPerStep == LocatorPairs[4].Characters.Count() * LocatorPairs[4].CellsPerStep);
-static_assert(LocatorCellsRound == 360 * LocatorLon.CellsPerDegree && LocatorCellsRound == 180 * LocatorLat.CellsPerDegree);
+static_assert(LocatorCellsRound == 360 * LocatorLon.CellsPerDegree &&
+              LocatorCellsRound == 180 * LocatorLat.CellsPerDegree);
 static_assert(LocatorPairs[1].CellsPerStep % LocatorLon.CellsPerDegree == 0 &&
               LocatorPairs[1].CellsPerStep % LocatorLat.CellsPerDegree == 0);
 static_assert(LocatorLon.CellsPerDegree % LocatorPairs[2].CellsPerStep == 0 &&

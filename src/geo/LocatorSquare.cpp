@@ -59,7 +59,8 @@ TLocatorFault LocatorSquareFault(std::string_view Text) {
   if (Fault.Kind != TLocatorFault::TKind::None) return Fault;
   const TCharacterRange& Split = LocatorPairs[LocatorSplitPair].Characters;
   for (std::size_t Position = LocatorMaxLength; Position < Text.size(); ++Position)
-    if (!Split.Holds(static_cast<unsigned char>(Text[Position]))) return {TLocatorFault::TKind::Character, Position + 1, Split};
+    if (!Split.Holds(static_cast<unsigned char>(Text[Position])))
+      return {TLocatorFault::TKind::Character, Position + 1, Split};
   return {};
 }
 

@@ -151,7 +151,8 @@ void AppendGridLabels(const TAzimuthalProjection& Projection, const TMapDisc& Di
     for (double South = Squares.SouthLat; South < Squares.NorthLat; South += SquareLatDeg) {
       const double Lon = EastOfAntimeridian(West);
       const double Lat = South - LocatorLat.Origin;
-      const std::string Name = {GridCharacter(FieldFirst, Lon / FieldLonDeg), GridCharacter(FieldFirst, Lat / FieldLatDeg),
+      const std::string Name = {GridCharacter(FieldFirst, Lon / FieldLonDeg),
+                                GridCharacter(FieldFirst, Lat / FieldLatDeg),
                                 GridCharacter(SquareFirst, std::fmod(Lon, FieldLonDeg) / SquareLonDeg),
                                 GridCharacter(SquareFirst, std::fmod(Lat, FieldLatDeg) / SquareLatDeg)};
       AppendLabel(CellOnPage(Projection, Disc, West + SquareLonDeg / 2, South + SquareLatDeg / 2, SquareLonDeg / 2),

@@ -104,6 +104,26 @@ TEST(Locator, TheTableHoldsThePublishedRanges) {
   }
 }
 
+// The published sizes of the grid's areas (IARU Region 1): fields of 20 x 10
+// degrees, squares of 2 x 1, subsquares of 5 x 2.5 minutes, extended squares
+// of 30 x 15 seconds; ADIF's split of the extended square, letters A to X, in
+// areas of 1.25 x 0.625 seconds.
+TEST(Locator, TheTableHoldsThePublishedSizes) {
+  const struct {
+    double LonDeg, LatDeg;
+  } Published[LocatorPairCount] = {{20, 10}, {2, 1}, {5.0 / 60, 2.5 / 60}, {30.0 / 3600, 15.0 / 3600},
+                                   {1.25 / 3600, 0.625 / 3600}};
+  for (std::size_t Pair = 0; Pair < LocatorPairCount; ++Pair) {
+    EXPECT_DOUBLE_EQ(LocatorStepDegrees(LocatorLon, Pair), Published[Pair].LonDeg) << "pair " << Pair + 1;
+    EXPECT_DOUBLE_EQ(LocatorStepDegrees(LocatorLat, Pair), Published[Pair].LatDeg) << "pair " << Pair + 1;
+  }
+  EXPECT_EQ(LocatorPairs[LocatorSplitPair].Characters.First, 'A');
+  EXPECT_EQ(LocatorPairs[LocatorSplitPair].Characters.Last, 'X');
+  // The fields cover the earth once: 18 of them round a parallel, 18 from pole to pole.
+  EXPECT_EQ(LocatorPairs[0].Characters.Count() * LocatorStepDegrees(LocatorLon, 0), 360);
+  EXPECT_EQ(LocatorPairs[0].Characters.Count() * LocatorStepDegrees(LocatorLat, 0), 180);
+}
+
 // Every code at every position of every length: LocatorKind and the reason
 // of LocatorFault follow the table.
 TEST(Locator, EveryCharacterAtEveryPositionIsJudgedByTheTable) {
