@@ -32,8 +32,9 @@ Maidenhead locators of 2, 4, 6 or 8 characters, such as JO65FR, on three
 earth models side by side: the WGS 84 ellipsoid (Vincenty's method), the
 International Ellipsoid of 1924 (great ellipse) and a sphere of 111.2 km
 per degree with the contest rule of commenced kilometres.")
-# The window, qadrix-cli and the Python module use libqadrix's C++ as well
-# as its C interface: each needs the libqadrix1 of its own version.
+# qadrix-cli finds the map's module (of its own version) beside libqadrix,
+# and the Python module gives libqadrix's version as its own: each needs the
+# libqadrix1 of its own version.
 set(LibraryOfThisVersion "libqadrix1 (= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME qadrix)

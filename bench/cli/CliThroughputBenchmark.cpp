@@ -33,7 +33,7 @@
 #include "calc/NumberFormat.h"
 #include "calc/CalculationRun.h"
 #include "calc/DisplayTexts.h"
-#include "cli/PairStream.h"
+#include "cli/pairs/PairStream.h"
 #include "support/RandomLocators.h"
 #include "OneThreadAgainstAll.h"
 

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/AdifCommand.h"
-#include "cli/EdiCommand.h"
+#include "cli/commands/AdifCommand.h"
+#include "cli/commands/EdiCommand.h"
 #include "logs/AdifFill.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiLog.h"

@@ -1,5 +1,5 @@
 // Reading a log file whole, and telling whether an output names the log
-// itself. Logs are written with ReplaceFileWhole (calc/AtomicFile.h).
+// itself. Logs are written with ReplaceFileWhole (files/AtomicFile.h).
 #pragma once
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/CommandLine.h"
-#include "cli/DecimalSeparatorOption.h"
+#include "cli/args/CommandLine.h"
+#include "cli/args/DecimalSeparatorOption.h"
 
 namespace qadrix::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/ContestCommand.h"
+#include "cli/commands/ContestCommand.h"
 #include "cli/ToolProcess.h"
 #include "support/FileTestSupport.h"
 #include "support/SyntheticContest.h"

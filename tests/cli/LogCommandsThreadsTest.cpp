@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/AdifCommand.h"
-#include "cli/EdiCommand.h"
+#include "cli/commands/AdifCommand.h"
+#include "cli/commands/EdiCommand.h"
 #include "logs/LogFixtures.h"
 #include "support/FileTestSupport.h"
 #include "work/ThreadHeaps.h"

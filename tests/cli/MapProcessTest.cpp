@@ -14,7 +14,7 @@
 #include "logs/LogFixtures.h"
 #include "SvgTree.h"
 #include "ToolProcess.h"
-#include "cli/MapCommand.h"
+#include "cli/commands/MapCommand.h"
 #include "map/MapModuleLoad.h"
 #include "support/FileTestSupport.h"
 #include "work/ThreadHeaps.h"

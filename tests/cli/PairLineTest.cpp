@@ -1,5 +1,5 @@
 // The splitting of an input line into the two locator texts.
-#include "cli/PairLine.h"
+#include "cli/pairs/PairLine.h"
 
 #include <gtest/gtest.h>
 

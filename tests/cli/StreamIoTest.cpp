@@ -1,7 +1,7 @@
 // The line reader of qadrix-cli's standard input, fed through a pipe one
 // piece per read, so that line ends, the byte order mark and the cap fall
 // across the boundaries of reads.
-#include "cli/StreamIo.h"
+#include "cli/pairs/StreamIo.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -63,7 +63,7 @@ statuses=$(grep -iA3 'exit status' <<<"$rendered" || true)
 for status in 0 1 2; do
   if ! grep -qw "$status" <<<"$statuses"; then
     echo "FAILED: the manual page does not give exit status $status under 'Exit status'." >&2
-    echo "Keep the exit statuses in qadrix-cli --help (src/cli/CommandLine.cpp), or add an" >&2
+    echo "Keep the exit statuses in qadrix-cli --help (src/cli/args/CommandLine.cpp), or add an" >&2
     echo "[EXIT STATUS] section to packaging/man/qadrix-cli.h2m." >&2
     exit 1
   fi

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""The rules of the source tree's rooms, read from the #include lines of src/.
+
+Usage: check_rooms.py SRC_DIR RULE
+  layers      no folder includes a folder above it in LAYERS
+  cli-rooms   CLI11 and cli/args/ stay out of cli/pairs/ and cli/commands/
+  shares      no folder's own files hold more than MAX_SHARE of the lines
+Exits 1 with one line for each breach.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+# The folders of src/, lowest first, in the order of the libraries' links
+# in CMake: a folder may include itself and any folder before it.
+LAYERS = [
+    "text",
+    "work",
+    "geo",
+    "files",
+    "calc",
+    "logs",
+    "contest",
+    "jobs",
+    "lib",
+    "sun",
+    "map",
+    "reports",
+    "cli",
+    "python",
+    "ui",
+]
+# Include prefixes that are not folders of src/ but belong to one:
+# libqadrix's public header lies in src/lib/include/qadrix/.
+PREFIX_OWNER = {"qadrix": "lib"}
+# Includes that still cross the layers upward, each with its reason. The
+# contest's judging fills the contest job's result types, which live in
+# jobs/ for now.
+KNOWN_CROSSINGS = {
+    ("contest", "jobs/ContestJob.h"),
+}
+
+# The rooms of the command line, lowest first: a room may include itself and
+# those before it; CLI11 is read in args/ alone.
+CLI_ROOMS = ["pairs", "commands", "args"]
+
+MAX_SHARE = 0.20
+SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cpp"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def sources(folder):
+    return sorted(p for p in folder.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file())
+
+
+def includes(path):
+    return INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace"))
+
+
+def check_layers(src):
+    breaches = []
+    for folder in sorted(p for p in src.iterdir() if p.is_dir()):
+        if folder.name not in LAYERS:
+            breaches.append(f"{folder.relative_to(src.parent)}/ has no place in the layers: add it to LAYERS")
+            continue
+        level = LAYERS.index(folder.name)
+        for path in sources(folder):
+            for kind, name in includes(path):
+                head = name.split("/", 1)[0]
+                if kind != '"' or "/" not in name:
+                    continue
+                owner = PREFIX_OWNER.get(head, head)
+                if owner not in LAYERS:
+                    continue
+                if LAYERS.index(owner) > level and (folder.name, name) not in KNOWN_CROSSINGS:
+                    breaches.append(f"{path.relative_to(src.parent)} includes {name}, above {folder.name}")
+    return breaches
+
+
+def check_cli_rooms(src):
+    breaches = []
+    cli = src / "cli"
+    for path in sources(src):
+        for kind, name in includes(path):
+            if name.startswith("CLI/") and cli / "args" not in path.parents:
+                breaches.append(f"{path.relative_to(src.parent)} includes CLI11 ({name}) outside cli/args/")
+    for level, room in enumerate(CLI_ROOMS):
+        above = CLI_ROOMS[level + 1:]
+        for path in sources(cli / room):
+            for kind, name in includes(path):
+                for higher in above:
+                    if name.startswith(f"cli/{higher}/"):
+                        breaches.append(f"{path.relative_to(src.parent)} includes {name}, above cli/{room}/")
+    return breaches
+
+
+def line_count(path):
+    with path.open("rb") as file:
+        return sum(1 for _ in file)
+
+
+def check_shares(src):
+    total = sum(line_count(p) for p in sources(src))
+    shares = {}
+    for path in sources(src):
+        folder = str(path.parent.relative_to(src.parent))
+        shares[folder] = shares.get(folder, 0) + line_count(path)
+    breaches = []
+    for folder, lines in sorted(shares.items(), key=lambda item: -item[1]):
+        print(f"{folder}: {lines} of {total} lines, {100 * lines / total:.1f} %")
+        if lines > MAX_SHARE * total:
+            breaches.append(f"{folder}/ holds {lines} of the {total} lines of src/, more than {MAX_SHARE:.0%}")
+    return breaches
+
+
+RULES = {"layers": check_layers, "cli-rooms": check_cli_rooms, "shares": check_shares}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in RULES:
+        sys.exit(__doc__)
+    breaches = RULES[sys.argv[2]](Path(sys.argv[1]).resolve())
+    for breach in breaches:
+        print(f"FAILED: {breach}", file=sys.stderr)
+    sys.exit(1 if breaches else 0)
+
+
+if __name__ == "__main__":
+    main()
