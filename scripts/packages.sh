@@ -30,5 +30,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev python3-ep
   chromium
   clang libclang-rt-dev
   xvfb xdotool openbox x11-utils libxcb1-dev
-  python3-pytest python3-numpy
+  python3-pytest python3-numpy mypy
   "${PACKAGE_PACKAGES[@]}" lintian appstream man-db pkgconf)
