@@ -19,7 +19,8 @@ PYTHON_PACKAGES=(pybind11-dev python3-dev)
 PACKAGE_PACKAGES=(dpkg-dev file help2man)
 # The tests and benchmarks of every part, on top of all the above. The line
 # before the last: the Python module's tests and the check of the long path
-# against the exact great ellipse (numpy); the last: the package test
+# against the exact great ellipse (numpy), and mypy, which reads the module's
+# type stub; the last: the package test
 # builds the packages, judges them with lintian, appstreamcli and man, and
 # builds a C program against them with pkg-config. libxml2-dev: the map
 # tests parse the SVG; python3-ephem: the sun tests' reference table;
@@ -30,5 +31,5 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev python3-ep
   chromium
   clang libclang-rt-dev
   xvfb xdotool openbox x11-utils libxcb1-dev
-  python3-pytest python3-numpy
+  python3-pytest python3-numpy mypy
   "${PACKAGE_PACKAGES[@]}" lintian appstream man-db pkgconf)

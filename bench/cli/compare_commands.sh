@@ -134,6 +134,28 @@ for Line in "edi a.edi -- -b.edi --json" "edi -- --json" "edi adif" "edi --fix= 
   eval "Compare $Line"
 done
 
+# A place on the grid: the locator of a position in its forms and lengths, the
+# square of every length, the sun at every latitude and season, with errors.
+for Line in "locator --json 55.72917 12.45833" "locator --length 10 --json -33.868 151.209" \
+            "locator --length 2 90 180" "locator --length 8 -90 -180" \
+            "locator 12.45E 55.73N" "locator 55:42:30 12:27:30" "locator 55d42m30s N 12.5" "locator 12-30 5" \
+            "locator 33S -33" "locator 1.5e-05 0" "locator 0.3 0.3" "locator nan 0" "locator 0 180.0001" \
+            "locator --length 12 0 0" "locator --json" \
+            "square AA" "square RR99" "square --json jo65fr55" "square --json QF56OD51BQ" "square JO65FR55AY" \
+            "square ' JO65 '" "square JO65fr5" "square ''" "square --json JO6" \
+            "sun --date 2026-12-21 JO65FR" "sun --date 2026-06-21 JQ98" "sun --date 2026-12-21 --json JQ98" \
+            "sun --date 2026-06-21 AA00" "sun --date 2026-05-20 KP99" "sun --date 2026-03-20 QF56OD51BQ" \
+            "sun --date 1600-01-01 JO65" "sun --date 2400-12-31 --json RR99" "sun --date 1599-12-31 JO65" \
+            "sun --date 2401-01-01 JO65" "sun --date 2024-02-29 CM87" "sun --date 2023-02-29 CM87" \
+            "sun --json JO6" \
+            "--long-path JO65 JO65" "--long-path AA00 RR99" "--long-path JO65 AD64" "--long-path --json JO65 FN31" \
+            "--long-path --texts JO65 FN31" "--long-path --unit mi JJ00AA AI09BX" "JJ00AA AI09BX" \
+            "--json JJ00AA AI09BX" "--long-path JO6 JO65"; do
+  eval "Compare $Line"
+done
+Compare locator "55°43'45\"N" "12°27'30\"E"
+Compare locator --length 8 "55°43'45.5\"S" "12°27'30\"W"
+
 # Changed on purpose: "-" twice, --fix -, and --threads for the log commands.
 for Log in "$@"; do
   Compare edi - "$Log" -

@@ -114,6 +114,7 @@ const char* qadrix_strerror(int code) {
     case QADRIX_ERROR_OWN_SQUARE:
       return "the own locator has fewer than 6 characters: the rule measures from a 6-character square";
     case QADRIX_ERROR_CONTEST: return "the contest cannot be judged (a rules file that cannot be read or is wrong, or no log)";
+    case QADRIX_ERROR_DATE: return "the date is not a date of the calendar in the years 1600 to 2400";
   }
   return "unknown error";
 }

@@ -1,6 +1,7 @@
-// The Python module qadrix: the window's calculation, the EDI check of
-// `qadrix-cli edi --json` and the ADIF fill of `qadrix-cli adif`, over
-// libqadrix. Locators are read in either case, as in the C interface.
+// The Python module qadrix: the window's calculation and its long path, the
+// place functions (the locator of a position, the square, the sun), the EDI
+// check of `qadrix-cli edi --json` and the ADIF fill of `qadrix-cli adif`,
+// over libqadrix. Locators are read in either case, as in the C interface.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -11,6 +12,7 @@
 #include "python/AdifFill.h"
 #include "python/Contest.h"
 #include "python/EdiCheck.h"
+#include "python/Place.h"
 #include "qadrix/qadrix.h"
 
 namespace py = pybind11;
@@ -34,6 +36,22 @@ qadrix_result Calculate(const std::string& LocatorA, const std::string& LocatorB
   return lib::ResultOf(*Outcome.Record);
 }
 
+qadrix_long_path_result LongPath(const std::string& LocatorA, const std::string& LocatorB) {
+  qadrix_long_path_result Result;
+  if (qadrix_long_path(LocatorA.c_str(), LocatorB.c_str(), &Result) != QADRIX_OK) {
+    // The same pair gives calculate() no result either: its exception.
+    Calculate(LocatorA, LocatorB);
+    throw std::runtime_error("the long path gave no result");
+  }
+  return Result;
+}
+
+std::string LongPathText(const qadrix_long_path_result& L) {
+  return py::str("qadrix.LongPath(distance_ie1924={}, distance_spheric={}, azimuth_ab_spheric={}, "
+                 "azimuth_ba_spheric={})")
+      .format(L.distance_ie1924, L.distance_spheric, L.azimuth_ab_spheric, L.azimuth_ba_spheric);
+}
+
 std::string ResultText(const qadrix_result& R) {
   return py::str("qadrix.Result(distance_wgs84={}, azimuth_ab_wgs84={}, azimuth_ba_wgs84={}, distance_ie1924={}, "
                  "distance_spheric={}, contest_km={})")
@@ -46,7 +64,9 @@ std::string ResultText(const qadrix_result& R) {
 PYBIND11_MODULE(qadrix, Module) {
   Module.doc() =
       "Distance and azimuths between two Maidenhead locators, as the Qadrix window computes them.\n\n"
-      "calculate(a, b) gives the results of the three earth models; check_edi(path) checks an EDI\n"
+      "calculate(a, b) gives the results of the three earth models and long_path(a, b) the way round\n"
+      "the other side; locator_from_position(lat, lon), square(locator) and sun_times(place, date)\n"
+      "give a place on the grid as `qadrix-cli locator`, `square` and `sun` do; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
       "--json` does.";
@@ -77,6 +97,26 @@ PYBIND11_MODULE(qadrix, Module) {
              "The results from locator a to locator b (2, 4, 6 or 8 characters, either case) as a Result.\n"
              "Raises ValueError with qadrix-cli's reason for an invalid locator, ArithmeticError where an\n"
              "earth model's arithmetic faults.");
+
+  py::class_<qadrix_long_path_result>(
+      Module, "LongPath",
+      "The long path: the fields of the C struct qadrix_long_path_result. WGS 84 has none; between\n"
+      "identical centres the sphere's azimuths are -1.")
+      .def_readonly("distance_ie1924", &qadrix_long_path_result::distance_ie1924,
+                    "km: the perimeter of the International 1924 great ellipse less the short path")
+      .def_readonly("distance_spheric", &qadrix_long_path_result::distance_spheric, "km: 40032 less the short path")
+      .def_readonly("azimuth_ab_spheric", &qadrix_long_path_result::azimuth_ab_spheric,
+                    "degrees at A: the short path's turned by 180, or -1")
+      .def_readonly("azimuth_ba_spheric", &qadrix_long_path_result::azimuth_ba_spheric,
+                    "degrees at B: the short path's turned by 180, or -1")
+      .def("__repr__", &LongPathText);
+
+  Module.def("long_path", &LongPath, py::arg("a"), py::arg("b"),
+             "The long path from locator a to locator b as a LongPath, as `qadrix-cli --long-path` gives it:\n"
+             "the other way round the earth on International 1924 and on the sphere. Raises as calculate()\n"
+             "does.");
+
+  python::AddPlaceFunctions(Module);
 
   Module.def("check_edi", &python::CheckEdi, py::arg("path"),
              "The check of one EDI log: the dict that `qadrix-cli edi --json` gives for the file, the same\n"

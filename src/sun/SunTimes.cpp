@@ -166,7 +166,8 @@ bool IsSunTimesDate(const TCalendarDate& Date) {
 TSunDay SunDayAt(double Lat, double Lon, const TCalendarDate& Date) {
   const double DateJulianDay = UnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(Date));
   const TSolarDay Day = SolarDayOf(Lat, Lon, DateJulianDay);
-  return {CrossingsOf(Lat, Lon, Day, SunriseAltitude), CrossingsOf(Lat, Lon, Day, CivilAltitude)};
+  return {CrossingsOf(Lat, Lon, Day, SunriseAltitude), CrossingsOf(Lat, Lon, Day, CivilAltitude),
+          NearestMinute(Day.Transit)};
 }
 
 }  // namespace qadrix::sun

@@ -68,6 +68,7 @@ struct TCrossings {
 struct TSunDay {
   TCrossings Sun;    // sunrise and sunset
   TCrossings Civil;  // civil dawn and dusk
+  TUtcMinute Transit;  // the sun over the meridian, the day's local noon
 };
 
 // Lat from -90 to 90 and Lon from -180 to 180 (degrees, north and east

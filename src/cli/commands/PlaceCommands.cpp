@@ -9,8 +9,9 @@
 #include "calc/DisplayTexts.h"
 #include "calc/NumberFormat.h"
 #include "cli/pairs/JsonRecord.h"
-#include "geo/LocatorSquare.h"
-#include "geo/PositionLocator.h"
+#include "jobs/PositionLocatorJob.h"
+#include "jobs/SquareJob.h"
+#include "jobs/SunJob.h"
 
 namespace qadrix::cli {
 
@@ -89,7 +90,9 @@ std::string NoneLine(const char* Both, TPolar Polar, const char* AlwaysAbove, co
 }  // namespace
 
 std::string LocatorCommandText(const TLocatorOptions& Options) {
-  const std::string Locator = LocatorOfPosition(Options.Position.Lat, Options.Position.Lon, Options.Length);
+  // The command line has read a length and a position in range.
+  const std::string Locator =
+      jobs::PositionLocatorJob({Widened(Options.Position.Lat), Widened(Options.Position.Lon), Options.Length}).Locator;
   if (!Options.Json) return Locator + "\n";
   nlohmann::ordered_json Object;
   Object["Locator"] = Locator;
@@ -99,7 +102,8 @@ std::string LocatorCommandText(const TLocatorOptions& Options) {
 }
 
 std::string SquareCommandText(const TSquareOptions& Options) {
-  const TLocatorSquare Square = *LocatorSquareOf(Options.Locator);
+  // The command line has refused a locator that names no square.
+  const TLocatorSquare Square = *jobs::SquareJob({Options.Locator}).Square;
   const unsigned Decimals = SecondDecimals(Options.Locator.size());
   if (Options.Json) {
     nlohmann::ordered_json Object;
@@ -126,15 +130,16 @@ std::string SquareCommandText(const TSquareOptions& Options) {
 }
 
 std::string SunCommandText(const TSunOptions& Options) {
-  const TLocatorSquare Square = *LocatorSquareOf(Options.Locator);
-  const sun::TSunDay Day = sun::SunDayAt(static_cast<double>(Square.CentreLat),
-                                         static_cast<double>(Square.CentreLon), Options.Date);
+  // The command line has refused a locator that names no square and a
+  // date out of range.
+  const jobs::TSunResult Sun = jobs::SunJob({Options.Locator, 0, 0, Options.Date});
+  const sun::TSunDay& Day = Sun.Day;
   if (Options.Json) {
     nlohmann::ordered_json Object;
     Object["Locator"] = Options.Locator;
     Object["Date"] = DateText(Options.Date);
-    Object["Lat"] = TwentyOneDigitText(Square.CentreLat);
-    Object["Lon"] = TwentyOneDigitText(Square.CentreLon);
+    Object["Lat"] = TwentyOneDigitText(Sun.Lat);
+    Object["Lon"] = TwentyOneDigitText(Sun.Lon);
     Object["Sunrise"] = JsonMinute(Day.Sun.Rise);
     Object["Sunset"] = JsonMinute(Day.Sun.Set);
     Object["Polar"] = JsonPolar(Day.Sun.Polar);
@@ -143,7 +148,7 @@ std::string SunCommandText(const TSunOptions& Options) {
     Object["CivilPolar"] = JsonPolar(Day.Civil.Polar);
     return JsonLine(Object);
   }
-  return "Sun at the centre of " + Options.Locator + " (" + DecimalPair(Square.CentreLat, Square.CentreLon) +
+  return "Sun at the centre of " + Options.Locator + " (" + DecimalPair(Sun.Lat, Sun.Lon) +
          ") on " + DateText(Options.Date) + ", in UTC:\n" +
          TimeLine("Civil dawn: ", Day.Civil, Day.Civil.Rise,
                   "the sun stayed above 6\u00B0 below the horizon all the night before") +

@@ -46,7 +46,8 @@ enum {
   QADRIX_ERROR_MEMORY = 5,     /* out of memory */
   QADRIX_ERROR_INTERNAL = 6,   /* any other failure inside the library */
   QADRIX_ERROR_OWN_SQUARE = 7, /* qadrix_qso_points: the own locator has fewer than 6 characters */
-  QADRIX_ERROR_CONTEST = 8      /* qadrix_contest_json: the contest cannot be judged (rules, no log) */
+  QADRIX_ERROR_CONTEST = 8,     /* qadrix_contest_json: the contest cannot be judged (rules, no log) */
+  QADRIX_ERROR_DATE = 9         /* qadrix_sun_times: no date of the calendar in the years 1600 to 2400 */
 };
 
 /*
@@ -159,6 +160,117 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
 int qadrix_contest_json(const char *const *logs, size_t log_count, const char *const *checklogs,
                         size_t checklog_count, const char *rules_file, int tolerance_minutes, unsigned threads,
                         char **json, char *error, size_t error_size);
+
+/*
+ * The long path from locator A to locator B: the other way round the earth
+ * along the same great circle or great ellipse as the short path, the way a
+ * beam antenna turned by 180 degrees sends a signal. WGS 84 has none: a
+ * geodesic on the ellipsoid does not close on itself.
+ */
+typedef struct qadrix_long_path_result {
+  double distance_ie1924;    /* km: the perimeter of the great ellipse less the short path */
+  double distance_spheric;   /* km: 40032 km (360 degrees of 111.2 km) less the short path */
+  double azimuth_ab_spheric; /* degrees at A: the short path's turned by 180, or -1 */
+  double azimuth_ba_spheric; /* degrees at B: the short path's turned by 180, or -1 */
+} qadrix_long_path_result;
+
+/*
+ * Calculates the long path as `qadrix-cli --long-path` does. Identical
+ * centres go once round the earth: 40032 km on the sphere with the
+ * azimuths -1 (every direction will do), 40009.153 km (the meridian) on
+ * the International Ellipsoid of 1924. Exact antipodes give half of each
+ * way round. Returns QADRIX_OK and fills every field of *result, or an
+ * error as qadrix_calculate does; on an error every field (when given) is 0.
+ * Example: "JO65" to "FN31" gives 33910.668 km on International 1924 and
+ * 33932.331 km at 114.0 and 223.7 degrees on the sphere.
+ */
+int qadrix_long_path(const char *locator_a, const char *locator_b, qadrix_long_path_result *result);
+
+/*
+ * The locator of length characters (2, 4, 6, 8 or 10) of the square that
+ * holds the position lat (-90 to 90) and lon (-180 to 180), degrees, as
+ * `qadrix-cli locator` gives it: capitals, characters 9 and 10 letters A
+ * to X splitting the 8-character square 24 x 24 (ADIF's GRIDSQUARE_EXT).
+ * A square holds its south and west edges; latitude 90 lies in the top row
+ * and longitude 180 in the first column. Writes the locator NUL-terminated
+ * into locator, which holds locator_size bytes (length + 1 suffice), and
+ * returns QADRIX_OK; or returns QADRIX_ERROR_ARGUMENT for a NULL locator, a
+ * length other than those, a position out of range (NaN included) or a
+ * buffer too small, and writes an empty text into locator (when given with
+ * locator_size above 0).
+ * Example: 55.72917, 12.45833 with length 6 gives "JO65FR".
+ */
+int qadrix_locator_from_position(double lat, double lon, int length, char *locator, size_t locator_size);
+
+/* The area that a locator names, as `qadrix-cli square` gives it. */
+typedef struct qadrix_square_result {
+  double south, west;            /* degrees: the south-west corner */
+  double north, east;            /* degrees: the north-east corner */
+  double centre_lat, centre_lon; /* degrees: the centre every distance is measured from */
+  double height_km;              /* along a meridian, on the WGS 84 ellipsoid */
+  double width_km;               /* along the parallel of the centre, on the WGS 84 ellipsoid */
+} qadrix_square_result;
+
+/*
+ * The square of a locator of 2, 4, 6, 8 or 10 characters (characters 9 and
+ * 10 letters A to X), read as qadrix_calculate reads a locator. Returns
+ * QADRIX_OK and fills every field of *result; QADRIX_ERROR_LOCATOR_A for a
+ * text that names no square, with the reason written into problem as
+ * qadrix_locator_problem writes it ("it has 3 characters, not 2, 4, 6, 8
+ * or 10"; problem may be NULL, and holds an empty text on success);
+ * QADRIX_ERROR_ARGUMENT for a NULL locator or result. On an error every
+ * field of *result (when given) is 0.
+ * Example: "JO65FR" spans 55.7083 to 55.75 N and 12.4167 to 12.5 E, 4.639
+ * km high and 5.236 km wide.
+ */
+int qadrix_square(const char *locator, qadrix_square_result *result, char *problem, size_t problem_size);
+
+/* A moment of the sun in UTC, to the minute. */
+typedef struct qadrix_sun_time {
+  int present; /* 1 when the sun crosses that altitude in the day; else 0, and so is every field */
+  int year, month, day, hour, minute;
+} qadrix_sun_time;
+
+/* Why a day has neither crossing of an altitude. */
+enum {
+  QADRIX_POLAR_NONE = 0,  /* the sun crosses the altitude at least once */
+  QADRIX_POLAR_DAY = 1,   /* the sun stays above it all day */
+  QADRIX_POLAR_NIGHT = 2  /* the sun stays below it all day */
+};
+
+typedef struct qadrix_sun_result {
+  double lat, lon;          /* degrees: the place of the times */
+  qadrix_sun_time civil_dawn;
+  qadrix_sun_time sunrise;
+  qadrix_sun_time transit;  /* the sun over the meridian; always present */
+  qadrix_sun_time sunset;
+  qadrix_sun_time civil_dusk;
+  int polar;                /* QADRIX_POLAR_*, of sunrise and sunset */
+  int civil_polar;          /* QADRIX_POLAR_*, of civil dawn and dusk */
+} qadrix_sun_result;
+
+/*
+ * The sun's times of one solar day, as `qadrix-cli sun` calculates them:
+ * the day whose local noon falls on year-month-day (a date of the
+ * Gregorian calendar in the years 1600 to 2400), at the centre of the
+ * locator's square (2 to 10 characters, as qadrix_square reads it) or,
+ * when locator is NULL, at the position lat (-90 to 90), lon (-180 to 180)
+ * in degrees. Sunrise and sunset: the centre of the sun 50' below the
+ * horizon; civil dawn and dusk: 6 degrees below. A time may fall on the
+ * date before or after. Near the poles the sun may stay above or below an
+ * altitude (polar and civil_polar), or cross it once in the day, so that
+ * the other time of the pair is missing (present 0) with polar
+ * QADRIX_POLAR_NONE. Returns QADRIX_OK and fills every field of *result;
+ * QADRIX_ERROR_LOCATOR_A for a locator that names no square (qadrix_square
+ * says why), QADRIX_ERROR_DATE for a date that is none of the calendar or
+ * lies outside those years, QADRIX_ERROR_ARGUMENT for a NULL result or a
+ * position out of range (NaN included; lat and lon are not read when a
+ * locator is given); on an error every field of *result (when given) is 0.
+ * Example: "JO65FR" on 2026-06-21 gives sunrise at 02:25, the transit at
+ * 11:12 and sunset at 19:59 UTC.
+ */
+int qadrix_sun_times(const char *locator, double lat, double lon, int year, int month, int day,
+                     qadrix_sun_result *result);
 
 /* Frees a text that the library handed over (qadrix_contest_json's JSON);
    NULL is allowed and does nothing. */

@@ -1,0 +1,128 @@
+# Type stub of the module qadrix (a C++ extension over libqadrix), for
+# editors and type checkers. One function or class a block, in the order of
+# the module's documentation.
+import datetime
+import os
+from typing import Any, Iterable, Optional, Tuple, Union
+
+__version__: str
+
+_Path = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
+
+
+class Result:
+    """One calculation: the fields of the C struct qadrix_result."""
+    @property
+    def lat_a(self) -> float: ...
+    @property
+    def lon_a(self) -> float: ...
+    @property
+    def lat_b(self) -> float: ...
+    @property
+    def lon_b(self) -> float: ...
+    @property
+    def distance_wgs84(self) -> float: ...
+    @property
+    def azimuth_ab_wgs84(self) -> float: ...
+    @property
+    def azimuth_ba_wgs84(self) -> float: ...
+    @property
+    def distance_ie1924(self) -> float: ...
+    @property
+    def distance_spheric(self) -> float: ...
+    @property
+    def azimuth_ab_spheric(self) -> float: ...
+    @property
+    def azimuth_ba_spheric(self) -> float: ...
+    @property
+    def wgs84_settled(self) -> bool: ...
+    @property
+    def contest_km(self) -> int: ...
+
+
+def calculate(a: str, b: str) -> Result:
+    """The results of the three earth models from locator a to locator b."""
+
+
+class LongPath:
+    """The long path: the fields of the C struct qadrix_long_path_result."""
+    @property
+    def distance_ie1924(self) -> float: ...
+    @property
+    def distance_spheric(self) -> float: ...
+    @property
+    def azimuth_ab_spheric(self) -> float: ...
+    @property
+    def azimuth_ba_spheric(self) -> float: ...
+
+
+def long_path(a: str, b: str) -> LongPath:
+    """The long path from locator a to locator b on International 1924 and the sphere."""
+
+
+class Square:
+    """The area that a locator names: the fields of the C struct qadrix_square_result."""
+    @property
+    def south(self) -> float: ...
+    @property
+    def west(self) -> float: ...
+    @property
+    def north(self) -> float: ...
+    @property
+    def east(self) -> float: ...
+    @property
+    def centre_lat(self) -> float: ...
+    @property
+    def centre_lon(self) -> float: ...
+    @property
+    def height_km(self) -> float: ...
+    @property
+    def width_km(self) -> float: ...
+
+
+class SunTimes:
+    """The sun's times of one solar day, in UTC to the minute."""
+    @property
+    def lat(self) -> float: ...
+    @property
+    def lon(self) -> float: ...
+    @property
+    def civil_dawn(self) -> Optional[datetime.datetime]: ...
+    @property
+    def sunrise(self) -> Optional[datetime.datetime]: ...
+    @property
+    def transit(self) -> datetime.datetime: ...
+    @property
+    def sunset(self) -> Optional[datetime.datetime]: ...
+    @property
+    def civil_dusk(self) -> Optional[datetime.datetime]: ...
+    @property
+    def polar(self) -> Optional[str]: ...
+    @property
+    def civil_polar(self) -> Optional[str]: ...
+
+
+def locator_from_position(lat: float, lon: float, length: int = 6) -> str:
+    """The locator of the square that holds the position."""
+
+
+def square(locator: str) -> Square:
+    """The corners, centre and size of a locator's square."""
+
+
+def sun_times(place: Union[str, Tuple[float, float]], date: Optional[datetime.date] = None) -> SunTimes:
+    """Sunrise, sunset, civil twilight and transit at a locator's centre or a position."""
+
+
+def check_edi(path: Union[str, os.PathLike[str]]) -> dict[str, Any]:
+    """The check of one EDI log as `qadrix-cli edi --json` gives it."""
+
+
+def fill_adif(path: _Path, output: Optional[_Path] = None, *, model: str = "wgs84", decimals: int = 1,
+              overwrite_distance: bool = False, my_locator: Optional[str] = None) -> dict[str, Any]:
+    """DISTANCE filled into an ADIF log as `qadrix-cli adif` fills it."""
+
+
+def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = 10, *,
+            checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> dict[str, Any]:
+    """A whole contest judged as `qadrix-cli contest --json` judges it."""

@@ -1,0 +1,108 @@
+"""The type stub qadrix.pyi beside the module: it names exactly the module's
+functions and classes, with their parameters, and a type checker reads it
+(mypy accepts right calls and reports wrong ones)."""
+import ast
+import os
+import pathlib
+import re
+import subprocess
+import sys
+
+import pytest
+
+import qadrix
+
+STUB = pathlib.Path(qadrix.__file__).with_name("qadrix.pyi")
+TREE = ast.parse(STUB.read_text(), filename=str(STUB))
+STUB_FUNCTIONS = {node.name: node for node in TREE.body if isinstance(node, ast.FunctionDef)}
+STUB_CLASSES = {node.name: node for node in TREE.body if isinstance(node, ast.ClassDef)}
+MODULE_NAMES = [name for name in dir(qadrix) if not name.startswith("_")]
+
+
+def test_stub_names_every_function_and_class_of_the_module():
+    assert sorted(STUB_FUNCTIONS) + sorted(STUB_CLASSES) == sorted(
+        name for name in MODULE_NAMES if not isinstance(getattr(qadrix, name), type)) + sorted(
+        name for name in MODULE_NAMES if isinstance(getattr(qadrix, name), type))
+
+
+def module_parameters(function):
+    """The parameters of pybind11's signature line, "name(a: str, *, b: int = 1) -> ...", as
+    (name, has a default) with "*" for the start of the keyword-only ones."""
+    signature = function.__doc__.splitlines()[0]
+    inside = re.match(rf"{function.__name__}\((.*)\) ->", signature).group(1)
+    parameters = []
+    for part in re.split(r", (?![^()]*\))", inside) if inside else []:
+        parameters.append("*" if part == "*" else (part.split(":")[0], "=" in part))
+    return parameters
+
+
+def stub_parameters(node):
+    arguments = node.args
+    positional = arguments.args
+    defaults = [False] * (len(positional) - len(arguments.defaults)) + [True] * len(arguments.defaults)
+    parameters = [(argument.arg, default) for argument, default in zip(positional, defaults)]
+    if arguments.kwonlyargs:
+        parameters.append("*")
+        parameters += [(argument.arg, default is not None)
+                       for argument, default in zip(arguments.kwonlyargs, arguments.kw_defaults)]
+    return parameters
+
+
+@pytest.mark.parametrize("name", sorted(STUB_FUNCTIONS))
+def test_stub_parameters_are_the_modules(name):
+    assert stub_parameters(STUB_FUNCTIONS[name]) == module_parameters(getattr(qadrix, name))
+
+
+@pytest.mark.parametrize("name", sorted(STUB_CLASSES))
+def test_stub_attributes_are_the_classes(name):
+    stub = sorted(node.name for node in STUB_CLASSES[name].body if isinstance(node, ast.FunctionDef))
+    module = sorted(attribute for attribute in dir(getattr(qadrix, name)) if not attribute.startswith("_"))
+    assert stub == module
+
+
+def test_every_function_and_class_has_a_docstring():
+    for name in MODULE_NAMES:
+        if name == "__version__":
+            continue
+        assert len(getattr(qadrix, name).__doc__ or "") > 40, name
+    assert len(qadrix.__doc__) > 100
+
+
+RIGHT = """
+import datetime
+import qadrix
+result: qadrix.Result = qadrix.calculate("JO65FR", "JO55TT")
+km: float = result.distance_wgs84 + qadrix.long_path("JO65", "FN31").distance_spheric
+locator: str = qadrix.locator_from_position(55.7, 12.4, length=8)
+height: float = qadrix.square("JO65FR").height_km
+sunrise = qadrix.sun_times((55.7, 12.4), datetime.date(2026, 6, 21)).sunrise
+if sunrise is not None:
+    print(sunrise.hour)
+print(qadrix.sun_times("JO65FR").transit.minute)
+print(qadrix.fill_adif("log.adi", model="1924")["Filled"], qadrix.contest(["a.edi"], threads=2))
+"""
+
+WRONG = """
+import qadrix
+qadrix.calculate("JO65FR")
+qadrix.square(55)
+qadrix.sun_times("JO65FR").sunrise.hour
+qadrix.locator_from_position(55.7, 12.4, size=8)
+"""
+
+
+def mypy(code, tmp_path):
+    program = tmp_path / "program.py"
+    program.write_text(code)
+    return subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental", "--cache-dir", os.devnull,
+                           str(program)], capture_output=True, text=True, check=False,
+                          env={**os.environ, "MYPYPATH": str(STUB.parent)}, cwd=tmp_path)
+
+
+def test_mypy_accepts_right_calls_and_reports_wrong_ones(tmp_path):
+    right = mypy(RIGHT, tmp_path)
+    assert right.returncode == 0, right.stdout + right.stderr
+    wrong = mypy(WRONG, tmp_path)
+    assert wrong.returncode == 1, wrong.stdout + wrong.stderr
+    # One error a line of the wrong program.
+    assert sorted({int(line.split(":")[1]) for line in wrong.stdout.splitlines() if ": error:" in line}) == [3, 4, 5, 6]
