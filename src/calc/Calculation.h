@@ -10,6 +10,9 @@
 
 namespace qadrix {
 
+// The three earth models of a calculation.
+enum class TEarthModel { Wgs84, Spheric, Ie1924 };
+
 struct TAzimuths {
   Extended AB = 0;  // degrees, at the first point towards the second
   Extended BA = 0;  // degrees, at the second point towards the first
