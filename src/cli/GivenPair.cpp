@@ -1,11 +1,11 @@
 #include "cli/GivenPair.h"
 
-#include "text/AsciiCase.h"
+#include "jobs/GivenPair.h"
 
 namespace qadrix::cli {
 
 TPairOutcome CalculateGivenPair(std::string_view TextA, std::string_view TextB) {
-  return CalculatePair(AsciiCapitals(TextA), AsciiCapitals(TextB));
+  return jobs::CalculateGivenPair(TextA, TextB);
 }
 
 }  // namespace qadrix::cli
