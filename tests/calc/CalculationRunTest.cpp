@@ -337,7 +337,9 @@ TEST(RunOneModelTest, EachModelIsTheFullRunsBitForBit) {
     const std::optional<TCalculation> Sphere = RunOneModel(A, B, TEarthModel::Spheric);
     ASSERT_TRUE(Wgs84 && Ie1924 && Sphere) << A << " " << B;
     EXPECT_EQ(Wgs84->Wgs84.has_value(), Full.Record->Wgs84.has_value()) << A << " " << B;
-    if (Wgs84->Wgs84 && Full.Record->Wgs84) EXPECT_TRUE(SameResult(*Wgs84->Wgs84, *Full.Record->Wgs84)) << A << " " << B;
+    if (Wgs84->Wgs84 && Full.Record->Wgs84) {
+      EXPECT_TRUE(SameResult(*Wgs84->Wgs84, *Full.Record->Wgs84)) << A << " " << B;
+    }
     EXPECT_TRUE(SameResult(Ie1924->Ie1924, Full.Record->Ie1924)) << A << " " << B;
     EXPECT_TRUE(SameResult(Sphere->Spheric, Full.Record->Spheric)) << A << " " << B;
     EXPECT_TRUE(SameResult(SphericLongPath(*Sphere), FullLong.Spheric)) << A << " " << B;

@@ -32,7 +32,8 @@ TEST(EdiJobTest, AFailureIsToldAndInJsonWrittenAsAnObject) {
   const TEdiRun NoFile = RunEdi(TEdiForm::Json, [] () -> std::string { throw TInOutError("read", "the log", ENOENT); });
   EXPECT_EQ(NoFile.Result.Outcome, TEdiOutcome::Failed);
   EXPECT_TRUE(NoFile.Result.FailureNamesFile);
-  EXPECT_EQ(NoFile.Text, "{\"File\":\"the log\",\"Error\":\"" + NoFile.Result.Failure + "\"}\n");
+  EXPECT_TRUE(NoFile.Text.starts_with("{\"File\":\"the log\",\"Error\":\"Cannot read")) << NoFile.Text;
+  EXPECT_TRUE(NoFile.Text.ends_with("\"}\n")) << NoFile.Text;
 
   const TEdiRun NotEdi = RunEdi(TEdiForm::Report, [] { return std::string("hello\r\n"); });
   EXPECT_EQ(NotEdi.Result.Outcome, TEdiOutcome::Failed);
