@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "logs/LogFiles.h"
+
 namespace qadrix {
 
 namespace {
@@ -41,25 +43,32 @@ std::vector<TReplacement> HeaderReplacements(const TEdiLog& Log, const TEdiCheck
   return Replacements;
 }
 
-// A QSO's points field and the points that replace it: 32 bytes, kept for
-// every QSO that differs.
+// A QSO's points field and the rule's points that replace it, kept for every
+// QSO that differs: 16 bytes, so that a log where every QSO differs takes
+// little more memory. A log is at most LargestLogBytes, and the points at
+// most 20,017 km times the largest band multiplier.
 struct TPointsReplacement {
-  TByteSpan Span;
-  std::int64_t Points = 0;
+  std::uint32_t Begin = 0;  // of the points field in the log
+  std::uint32_t Length = 0;
+  std::int32_t Points = 0;
   // A record that ends before its points field gets the separators up to it.
-  std::size_t Separators = 0;
+  std::uint32_t Separators = 0;
 
   std::string Text() const { return std::string(Separators, ';') + std::to_string(Points); }
 };
+static_assert(LargestLogBytes <= UINT32_MAX);
 
 // The replacements of the QSO points, in the order of the file, from one
 // walk over the QSOs.
 std::vector<TPointsReplacement> PointsReplacements(const TEdiChecker& Checker) {
   std::vector<TPointsReplacement> All;
+  // Every QSO replaced differs; the count is exact but for those without a distance.
+  All.reserve(static_cast<std::size_t>(Checker.Check().DifferingQsos));
   Checker.ForEachQso([&All](const TEdiQso& Qso, const TQsoCheck& Result) {
     if (Result.Agrees || Result.Status == TQsoStatus::NoDistance) return;
-    All.push_back({Qso.PointsSpan, Result.ComputedAsWritten,
-                   Qso.FieldCount < PointsField ? PointsField - Qso.FieldCount : 0});
+    All.push_back({static_cast<std::uint32_t>(Qso.PointsSpan.Begin), static_cast<std::uint32_t>(Qso.PointsSpan.Length),
+                   static_cast<std::int32_t>(Result.ComputedAsWritten),
+                   static_cast<std::uint32_t>(Qso.FieldCount < PointsField ? PointsField - Qso.FieldCount : 0)});
   });
   return All;
 }
@@ -74,7 +83,7 @@ std::string CorrectedEdiLog(const TEdiLog& Log, const TEdiChecker& Checker) {
   // own size: a string that grows by doubling would hold two copies at once.
   std::size_t Size = Log.Bytes.size();
   for (const TReplacement& Each : Header) Size = Size - Each.Span.Length + Each.Text.size();
-  for (const TPointsReplacement& Each : Points) Size = Size - Each.Span.Length + Each.Text().size();
+  for (const TPointsReplacement& Each : Points) Size = Size - Each.Length + Each.Text().size();
   std::string Corrected;
   Corrected.reserve(Size);
   std::size_t Copied = 0;
@@ -84,7 +93,7 @@ std::string CorrectedEdiLog(const TEdiLog& Log, const TEdiChecker& Checker) {
     Copied = Span.Begin + Span.Length;
   };
   for (const TReplacement& Each : Header) Replace(Each.Span, Each.Text);
-  for (const TPointsReplacement& Each : Points) Replace(Each.Span, Each.Text());
+  for (const TPointsReplacement& Each : Points) Replace(TByteSpan{Each.Begin, Each.Length}, Each.Text());
   Corrected.append(Log.Bytes, Copied, std::string::npos);
   return Corrected;
 }
