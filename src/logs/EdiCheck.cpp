@@ -208,7 +208,7 @@ void TEdiChecker::JudgeQsos() {
   LocatorInvalid_.reserve(static_cast<std::size_t>(Log_.Records));
   ForEachInOrder<TStretchJudgement>(
       Log_.Stretches.size(), Threads_,
-      [this](std::size_t Stretch, TStretchJudgement& Result) { JudgeStretchOnce(Stretch, Result); },
+      [this](std::size_t Stretch, TStretchJudgement& Result) { JudgeStretch(Stretch, Result); },
       [&](std::size_t, TStretchJudgement& Result) {
         StretchFirstDistance_.push_back(Distances_.size());
         Distances_.insert(Distances_.end(), Result.Distances.begin(), Result.Distances.end());
@@ -223,7 +223,7 @@ void TEdiChecker::JudgeQsos() {
   CompareTotals(Totals);
 }
 
-void TEdiChecker::JudgeStretchOnce(std::size_t Stretch, TStretchJudgement& Result) const {
+void TEdiChecker::JudgeStretch(std::size_t Stretch, TStretchJudgement& Result) const {
   const bool OwnLocatorScores = Check_.Locator.size() == ScoredLocatorLength;
   const std::int64_t Multiplier = Check_.BandMultiplier;
   TTotals& Totals = Result.Totals;
@@ -334,7 +334,7 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, bool LocatorInvalid, std::size
   return Result;
 }
 
-void TEdiChecker::JudgeStretch(std::size_t Stretch,
+void TEdiChecker::HandOutStretch(std::size_t Stretch,
                                const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const {
   std::size_t NextDistance = StretchFirstDistance_[Stretch];
   auto Ordinal = static_cast<std::size_t>(Log_.Stretches[Stretch].RecordsBefore);
@@ -351,7 +351,7 @@ void TEdiChecker::ForEachQso(const std::function<void(const TEdiQso&, const TQso
   ForEachInOrder<std::vector<TJudgedQso>>(
       Log_.Stretches.size(), Threads_,
       [this](std::size_t Stretch, std::vector<TJudgedQso>& Judged) {
-        JudgeStretch(Stretch, [&Judged](const TEdiQso& Qso, const TQsoCheck& Check) { Judged.push_back({Qso, Check}); });
+        HandOutStretch(Stretch, [&Judged](const TEdiQso& Qso, const TQsoCheck& Check) { Judged.push_back({Qso, Check}); });
       },
       [&Visit](std::size_t, const std::vector<TJudgedQso>& Judged) {
         for (const TJudgedQso& Each : Judged) Visit(Each.Qso, Each.Check);
@@ -364,7 +364,7 @@ void TEdiChecker::WriteEachQso(const std::function<void(long Ordinal, const TQso
       Log_.Stretches.size(), Threads_,
       [&](std::size_t Stretch, std::string& Texts) {
         long Ordinal = Log_.Stretches[Stretch].RecordsBefore;
-        JudgeStretch(Stretch, [&](const TEdiQso&, const TQsoCheck& Check) { Text(Ordinal++, Check, Texts); });
+        HandOutStretch(Stretch, [&](const TEdiQso&, const TQsoCheck& Check) { Text(Ordinal++, Check, Texts); });
       },
       [&Out](std::size_t, const std::string& Texts) { Out += Texts; });
 }

@@ -136,12 +136,12 @@ class TEdiChecker {
   // The one walk that judges every QSO: its distance and its locator's
   // verdict kept, the totals counted.
   void JudgeQsos();
-  void JudgeStretchOnce(std::size_t Stretch, TStretchJudgement& Result) const;
+  void JudgeStretch(std::size_t Stretch, TStretchJudgement& Result) const;
   void DecideHowPointsAreWritten(long ClaimsWithMultiplier, long ClaimsWithout);
   void CompareTotals(const TTotals& Totals);
   // Hands out the QSOs of the stretch with their checks, in the order of
   // the file, from what the judging walk kept.
-  void JudgeStretch(std::size_t Stretch, const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
+  void HandOutStretch(std::size_t Stretch, const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
   TQsoCheck Judged(const TEdiQso& Qso, bool LocatorInvalid, std::size_t& NextDistance) const;
   const TEdiHeaderValue* HeaderValue(const char* Keyword) const;
 
