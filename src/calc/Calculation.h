@@ -11,6 +11,9 @@
 
 namespace qadrix {
 
+// The three earth models of a calculation.
+enum class TEarthModel { Wgs84, Spheric, Ie1924 };
+
 struct TCalculation {
   std::string LocatorA;  // trimmed locator texts (ISO 8859-1 bytes)
   std::string LocatorB;

@@ -14,30 +14,45 @@ bool IsBlankOrControl(char Character) {
   return static_cast<unsigned char>(Character) <= 32;
 }
 
-// The steps of both forms.
-std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, TCalculationReceiver& Receiver) {
+// A record of the two texts, trimmed; nothing calculated yet.
+TCalculation TrimmedRecord(std::string_view TextA, std::string_view TextB) {
   TCalculation C;
   C.LocatorA = TrimLocatorText(TextA);
   C.LocatorB = TrimLocatorText(TextB);
+  return C;
+}
+
+bool BothLocators(const TCalculation& C) { return LocatorKind(C.LocatorA) != 0 && LocatorKind(C.LocatorB) != 0; }
+
+void FindCentres(TCalculation& C) {
+  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
+  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
+}
+
+void RunWgs84(TCalculation& C) { C.Wgs84 = GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB); }
+
+void RunIe1924(TCalculation& C) { GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, C.Ie1924.Distance); }
+
+void RunSpheric(TCalculation& C) { C.Spheric = GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB); }
+
+// The steps of both forms.
+std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, TCalculationReceiver& Receiver) {
+  TCalculation C = TrimmedRecord(TextA, TextB);
   Receiver.TrimmedTexts(C.LocatorA, C.LocatorB);
 
   // Text B is examined only when text A is valid.
-  const bool BothValid = LocatorKind(C.LocatorA) != 0 && LocatorKind(C.LocatorB) != 0;
+  const bool BothValid = BothLocators(C);
   Receiver.Verdict(BothValid);
   if (!BothValid) return std::nullopt;
-
-  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
-  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
+  FindCentres(C);
 
   // Each model reports before the next one runs, so that a fault in a later
   // model leaves the earlier results shown.
-  C.Wgs84 = GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB);
+  RunWgs84(C);
   Receiver.Wgs84Results(C);
-
-  GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, C.Ie1924.Distance);
+  RunIe1924(C);
   Receiver.Ie1924Results(C);
-
-  C.Spheric = GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB);
+  RunSpheric(C);
   Receiver.SphericResults(C);
   return C;
 }
@@ -87,14 +102,22 @@ TPairOutcome CalculatePair(std::string_view TextA, std::string_view TextB) {
   return Outcome;
 }
 
+std::optional<TCalculation> RunOneModel(std::string_view TextA, std::string_view TextB, TEarthModel Model) {
+  TCalculation C = TrimmedRecord(TextA, TextB);
+  if (!BothLocators(C)) return std::nullopt;
+  FindCentres(C);
+  switch (Model) {
+    case TEarthModel::Wgs84: RunWgs84(C); break;
+    case TEarthModel::Ie1924: RunIe1924(C); break;
+    case TEarthModel::Spheric: RunSpheric(C); break;
+  }
+  return C;
+}
+
 std::optional<Extended> SphericDistance(std::string_view TextA, std::string_view TextB) {
-  TCalculation C;
-  C.LocatorA = TrimLocatorText(TextA);
-  C.LocatorB = TrimLocatorText(TextB);
-  if (LocatorKind(C.LocatorA) == 0 || LocatorKind(C.LocatorB) == 0) return std::nullopt;
-  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
-  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
-  return GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB).Distance;
+  const std::optional<TCalculation> C = RunOneModel(TextA, TextB, TEarthModel::Spheric);
+  if (!C) return std::nullopt;
+  return C->Spheric.Distance;
 }
 
 }  // namespace qadrix

@@ -62,6 +62,13 @@ struct TPairOutcome {
 // and handed back instead of raised.
 TPairOutcome CalculatePair(std::string_view TextA, std::string_view TextB);
 
+// The run of one earth model alone, for work that uses that model and
+// nothing else: the record's texts, centres and Model's results, bit for bit
+// the full run's; the other models' results are left out (none for WGS 84,
+// 0 for the others). None when a text is not a valid locator; an arithmetic
+// fault is raised as TArithmeticFault.
+std::optional<TCalculation> RunOneModel(std::string_view TextA, std::string_view TextB, TEarthModel Model);
+
 // The sphere's distance (km) alone, for work that scores with it and with
 // nothing else, such as the contest rule: the same steps as the run for the
 // sphere, so that it is bit for bit the record's Spheric.Distance (0 between

@@ -20,4 +20,9 @@ struct TLongPath {
 // sphere, 33910.668 km on International 1924.
 TLongPath LongPathOf(const TCalculation& Record);
 
+// Each model's long path alone, from a record that holds that model's short
+// path (CalculationRun.h's RunOneModel): LongPathOf's two results.
+TModelResult SphericLongPath(const TCalculation& Record);
+TModelResult Ie1924LongPath(const TCalculation& Record);
+
 }  // namespace qadrix

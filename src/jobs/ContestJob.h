@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "contest/ContestError.h"
+#include "contest/ContestRules.h"
 
 namespace qadrix::jobs {
 
 // What stops the whole judging (contest/ContestError.h).
 using contest::TContestError;
+
+// The most minutes that two logs of one QSO may differ by (ToleranceMinutes).
+using contest::LargestToleranceMinutes;
 
 // What the cross-check makes of one QSO, in the order the rules try them.
 enum class TContestVerdict {

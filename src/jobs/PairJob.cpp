@@ -2,8 +2,8 @@
 
 #include "calc/LongPathRecord.h"
 #include "calc/PairFailure.h"
+#include "jobs/GivenPair.h"
 #include "logs/Wgs84Karney.h"
-#include "text/AsciiCase.h"
 
 namespace qadrix::jobs {
 
@@ -30,7 +30,7 @@ Extended Wgs84DistanceKm(const TCalculation& Record) {
 
 TPairResult CalculatePairJob(const TPairOptions& Options) {
   TPairResult Result;
-  Result.Outcome = CalculatePair(AsciiCapitals(Options.LocatorA), AsciiCapitals(Options.LocatorB));
+  Result.Outcome = CalculateGivenPair(Options.LocatorA, Options.LocatorB);
   Result.Status = StatusOf(Result.Outcome);
   if (!Result.Outcome.Record) {
     Result.Failure = FailureText(Result.Outcome);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "contest/ContestRules.h"
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
 #include "lib/CallGuard.h"
@@ -45,7 +44,7 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
   if (json == nullptr) return QADRIX_ERROR_ARGUMENT;
   *json = nullptr;
   if (logs == nullptr || log_count == 0 || (checklogs == nullptr && checklog_count > 0) || tolerance_minutes < -1 ||
-      tolerance_minutes > contest::LargestToleranceMinutes)
+      tolerance_minutes > jobs::LargestToleranceMinutes)
     return QADRIX_ERROR_ARGUMENT;
   return Guarded([&] {
     jobs::TContestOptions Options;

@@ -4,23 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
-#include "calc/ContestSquare.h"
-#include "calc/DisplayTexts.h"
-#include "calc/LocatorProblem.h"
-#include "geo/ArithmeticFault.h"
-#include "geo/Locator.h"
+#include "jobs/CResult.h"
+#include "jobs/GivenPair.h"
+#include "jobs/QsoPoints.h"
 #include "lib/CallGuard.h"
-#include "lib/LibraryCalculation.h"
 #include "qadrix/qadrix.h"
 
 namespace {
 
-using namespace qadrix;
+using namespace qadrix::jobs;
 using namespace qadrix::lib;
-
-// Far above any contest's band multiplier; it keeps every product within a long.
-constexpr long LargestBandMultiplier = 1000;
 
 // The reason that qadrix_locator_problem gives for a NULL locator.
 constexpr const char* NullLocatorProblem = "it is NULL, not a text";
@@ -41,7 +36,7 @@ int qadrix_calculate(const char* locator_a, const char* locator_b, qadrix_result
   *result = qadrix_result{};
   if (locator_a == nullptr || locator_b == nullptr) return QADRIX_ERROR_ARGUMENT;
   return Guarded([&] {
-    const TPairOutcome Outcome = CalculateLibraryPair(locator_a, locator_b);
+    const TPairOutcome Outcome = CalculateGivenPair(locator_a, locator_b);
     if (!Outcome.Record) return FailureCode(Outcome);
     *result = ResultOf(*Outcome.Record);
     return static_cast<int>(QADRIX_OK);
@@ -54,13 +49,10 @@ int qadrix_locator_centre(const char* locator, double* lat, double* lon) {
   *lon = 0;
   if (locator == nullptr) return QADRIX_ERROR_ARGUMENT;
   return Guarded([&] {
-    const std::string Text = LocatorInput(locator);
-    if (LocatorKind(Text) == 0) return static_cast<int>(QADRIX_ERROR_LOCATOR_A);
-    Extended Lat = 0;
-    Extended Lon = 0;
-    LocatorToLatLon(Text, Lat, Lon);
-    *lat = Narrowed(Lat);
-    *lon = Narrowed(Lon);
+    const std::optional<TCentre> Centre = LocatorCentre(locator);
+    if (!Centre) return static_cast<int>(QADRIX_ERROR_LOCATOR_A);
+    *lat = Narrowed(Centre->Lat);
+    *lon = Narrowed(Centre->Lon);
     return static_cast<int>(QADRIX_OK);
   });
 }
@@ -81,21 +73,19 @@ int qadrix_locator_problem(const char* locator, char* problem, size_t problem_si
 int qadrix_qso_points(const char* own_locator, const char* qso_locator, long band_multiplier, long* points) {
   if (points == nullptr) return QADRIX_ERROR_ARGUMENT;
   *points = 0;
-  if (own_locator == nullptr || qso_locator == nullptr || band_multiplier < 1 ||
-      band_multiplier > LargestBandMultiplier)
-    return QADRIX_ERROR_ARGUMENT;
+  if (own_locator == nullptr || qso_locator == nullptr) return QADRIX_ERROR_ARGUMENT;
   return Guarded([&] {
-    const std::string Own = LocatorInput(own_locator);
-    const std::string Qso = LocatorInput(qso_locator);
-    if (LocatorKind(Own) == 0) return static_cast<int>(QADRIX_ERROR_LOCATOR_A);
-    if (LocatorKind(Qso) == 0) return static_cast<int>(QADRIX_ERROR_LOCATOR_B);
-    if (Own.size() < ScoredLocatorLength) return static_cast<int>(QADRIX_ERROR_OWN_SQUARE);
-    if (Qso.size() < ScoredLocatorLength) return static_cast<int>(QADRIX_OK);
-    const TPairOutcome Outcome = CalculateLibraryPair(std::string_view(Own).substr(0, ScoredLocatorLength),
-                                                      std::string_view(Qso).substr(0, ScoredLocatorLength));
-    if (!Outcome.Record) return FailureCode(Outcome);
-    // The distance in the own square is 0: 1 point.
-    *points = static_cast<long>(CommencedKm(Outcome.Record->Spheric.Distance)) * band_multiplier;
+    const TQsoPointsResult Scored = ScoreQso(own_locator, qso_locator, band_multiplier);
+    switch (Scored.Status) {
+      case TQsoPointsStatus::Scored: break;
+      case TQsoPointsStatus::BadMultiplier: return static_cast<int>(QADRIX_ERROR_ARGUMENT);
+      case TQsoPointsStatus::OwnInvalid: return static_cast<int>(QADRIX_ERROR_LOCATOR_A);
+      case TQsoPointsStatus::QsoInvalid: return static_cast<int>(QADRIX_ERROR_LOCATOR_B);
+      case TQsoPointsStatus::OwnTooShort: return static_cast<int>(QADRIX_ERROR_OWN_SQUARE);
+      case TQsoPointsStatus::Faulted: return static_cast<int>(QADRIX_ERROR_ARITHMETIC);
+    }
+    // Within a long: the multiplier is at most LargestBandMultiplier.
+    *points = static_cast<long>(Scored.Points);
     return static_cast<int>(QADRIX_OK);
   });
 }

@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "geo/ArithmeticFault.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
+#include "jobs/GivenPair.h"
 #include "qadrix/qadrix.h"
 
 namespace qadrix::lib {
@@ -17,10 +17,10 @@ namespace qadrix::lib {
 // Runs Body, which returns a result code; no exception leaves.
 template <typename TBody>
 inline int Guarded(TBody&& Body) noexcept {
-  TFloatingPointGuard Guard;
+  jobs::TFloatingPointGuard Guard;
   try {
     return Body();
-  } catch (const TArithmeticFault&) {
+  } catch (const jobs::TArithmeticFault&) {
     return QADRIX_ERROR_ARITHMETIC;
   } catch (const std::bad_alloc&) {
     return QADRIX_ERROR_MEMORY;

@@ -258,13 +258,14 @@ class TAdifFiller {
 
   TPairDistance CalculatedDistance(const std::string& OwnLocator, const std::string& OtherLocator,
                                    bool LongPath) const {
-    const TLogPair Pair = CalculateLogPair(OwnLocator, OtherLocator);
+    // The model of the distance alone is calculated.
+    const TLogPair Pair = CalculateLogModel(OwnLocator, OtherLocator, Options_.Model);
     if (!Pair.Record)
       return {std::nullopt, Pair.Faulted ? &TAdifSummary::Faulted : &TAdifSummary::InvalidLocator, Pair.Failure};
     if (LongPath) {
       // WGS 84 has been turned away before.
-      const TLongPath Long = LongPathOf(*Pair.Record);
-      const Extended Distance = Options_.Model == TEarthModel::Spheric ? Long.Spheric.Distance : Long.Ie1924.Distance;
+      const Extended Distance = Options_.Model == TEarthModel::Spheric ? SphericLongPath(*Pair.Record).Distance
+                                                                       : Ie1924LongPath(*Pair.Record).Distance;
       return {FixedDecimalsText(Distance, Options_.Decimals, '.')};
     }
     Extended Distance = 0;

@@ -18,10 +18,6 @@ namespace qadrix {
 namespace {
 
 
-// Far above any contest's band multiplier; it keeps every product of points
-// (claims of up to 15 digits included) within 64 bits.
-constexpr std::int64_t LargestBandMultiplier = 1000;
-
 constexpr Extended NoDistance = -1;  // in the kept distances
 
 std::optional<std::int64_t> WholeNumber(std::string_view Text) {
@@ -86,13 +82,56 @@ bool SameOdx(const TOdx& Claimed, std::string_view Call, const std::string& Loca
 
 }  // namespace
 
-// What the first walk finds in a stretch of the log.
-struct TEdiChecker::TStretchDistances {
+// The counts of the judging walk that the totals are made of. Whether a
+// claim agrees depends on how the log writes its points, decided only after
+// the walk: both counts are kept.
+struct TEdiChecker::TTotals {
+  std::int64_t ScoredPoints = 0;  // of the QSOs that score, band multiplier included
+  std::int64_t KeptClaims = 0;    // the claims kept as written (no distance, short PWWLo)
+  long ScoringQsos = 0;
+  long UncheckedQsos = 0;
+  long NoDistanceQsos = 0;        // never agree
+  long ZeroPointsClaimed = 0;     // QSOs that score 0 with a claim other than 0
+  long DifferWithMultiplier = 0;  // scoring QSOs whose claim is not the points
+  long DifferWithout = 0;         // scoring QSOs whose claim is not the plain kilometres
+  // The best DX so far: the first at the longest distance, or the claimed
+  // one when it ties.
+  std::optional<std::int64_t> BestKm;
+  bool ClaimedOdxIsBest = false;
+  std::optional<TOdx> Odx;
+
+  void Add(const TTotals& Part) {
+    ScoredPoints += Part.ScoredPoints;
+    KeptClaims += Part.KeptClaims;
+    ScoringQsos += Part.ScoringQsos;
+    UncheckedQsos += Part.UncheckedQsos;
+    NoDistanceQsos += Part.NoDistanceQsos;
+    ZeroPointsClaimed += Part.ZeroPointsClaimed;
+    DifferWithMultiplier += Part.DifferWithMultiplier;
+    DifferWithout += Part.DifferWithout;
+    if (Part.BestKm) OfferOdx(*Part.BestKm, Part.ClaimedOdxIsBest, [&Part] { return *Part.Odx; });
+  }
+
+  // Any QSO at the best distance agrees with a claimed best DX: a tie is no difference.
+  template <typename TMakeOdx>
+  void OfferOdx(std::int64_t Km, bool Claimed, const TMakeOdx& MakeOdx) {
+    if (!BestKm || Km > *BestKm || (Km == *BestKm && Claimed && !ClaimedOdxIsBest)) {
+      ClaimedOdxIsBest = Claimed;
+      BestKm = Km;
+      Odx = MakeOdx();
+    }
+  }
+};
+
+// What the judging walk finds in a stretch of the log.
+struct TEdiChecker::TStretchJudgement {
   std::vector<Extended> Distances;
+  std::vector<bool> LocatorInvalid;
   std::vector<TFoundWarning> Warnings;
   std::int64_t SumOfClaims = 0;
   long ClaimsWithMultiplier = 0;  // claims that agree with the rule that way
   long ClaimsWithout = 0;
+  TTotals Totals;
 };
 
 TEdiChecker::TEdiChecker(const TEdiLog& Log, unsigned Threads)
@@ -102,8 +141,7 @@ TEdiChecker::TEdiChecker(const TEdiLog& Log, unsigned Threads)
   Check_.DeclaredRecords = Log.DeclaredRecords;
   ReadOwnLocator();
   ReadHeaderClaims();
-  CalculateDistances();
-  CompareTotals();
+  JudgeQsos();
   Check_.Warnings = Warnings_.Texts();
 }
 
@@ -164,51 +202,73 @@ void TEdiChecker::ReadHeaderClaims() {
   }
 }
 
-// The first walk over the QSOs: the distance of each, kept, and the count
-// of claims that agree with the rule in each way of writing the points.
-void TEdiChecker::CalculateDistances() {
+void TEdiChecker::JudgeQsos() {
   long ClaimsWithMultiplier = 0;
   long ClaimsWithout = 0;
-  ForEachInOrder<TStretchDistances>(
+  TTotals Totals;
+  LocatorInvalid_.reserve(static_cast<std::size_t>(Log_.Records));
+  ForEachInOrder<TStretchJudgement>(
       Log_.Stretches.size(), Threads_,
-      [this](std::size_t Stretch, TStretchDistances& Result) { CalculateStretch(Stretch, Result); },
-      [&](std::size_t, TStretchDistances& Result) {
+      [this](std::size_t Stretch, TStretchJudgement& Result) { JudgeStretch(Stretch, Result); },
+      [&](std::size_t, TStretchJudgement& Result) {
         StretchFirstDistance_.push_back(Distances_.size());
         Distances_.insert(Distances_.end(), Result.Distances.begin(), Result.Distances.end());
+        LocatorInvalid_.insert(LocatorInvalid_.end(), Result.LocatorInvalid.begin(), Result.LocatorInvalid.end());
         for (TFoundWarning& Warning : Result.Warnings) Warnings_.Add(Warning.Line, Warning.Kind, std::move(Warning.Text));
         Check_.SumOfClaims += Result.SumOfClaims;
         ClaimsWithMultiplier += Result.ClaimsWithMultiplier;
         ClaimsWithout += Result.ClaimsWithout;
+        Totals.Add(Result.Totals);
       });
   DecideHowPointsAreWritten(ClaimsWithMultiplier, ClaimsWithout);
+  CompareTotals(Totals);
 }
 
-void TEdiChecker::CalculateStretch(std::size_t Stretch, TStretchDistances& Result) const {
+void TEdiChecker::JudgeStretch(std::size_t Stretch, TStretchJudgement& Result) const {
   const bool OwnLocatorScores = Check_.Locator.size() == ScoredLocatorLength;
+  const std::int64_t Multiplier = Check_.BandMultiplier;
+  TTotals& Totals = Result.Totals;
   ForEachEdiQsoOfStretch(Log_, Stretch, [&](const TEdiQso& Qso) {
-    Result.SumOfClaims += Qso.ClaimedPoints.value_or(0);
+    const std::int64_t Claim = Qso.ClaimedPoints.value_or(0);
+    Result.SumOfClaims += Claim;
     const std::string Problem = Qso.Locator.empty() ? std::string() : LocatorProblem(Qso.Locator);
-    if (!OwnLocatorScores || !HasDistanceLocator(Qso, Problem)) return;
-    if (Qso.Locator.size() > ScoredLocatorLength)
-      Result.Warnings.push_back({Qso.Line, "a QSO locator of more than 6 characters",
-                                 "the locator has " + std::to_string(Qso.Locator.size()) +
-                                     " characters; its first 6 are scored"});
-    const TLogSphericDistance Pair =
-        CalculateLogSphericDistance(Check_.Locator, std::string_view(Qso.Locator).substr(0, ScoredLocatorLength));
-    if (!Pair.Km) {
-      Result.Distances.push_back(NoDistance);
-      if (!Qso.Duplicate && !Qso.ErrorCall)
+    Result.LocatorInvalid.push_back(!Problem.empty());
+    std::optional<Extended> Distance;
+    if (OwnLocatorScores && HasDistanceLocator(Qso, Problem)) {
+      if (Qso.Locator.size() > ScoredLocatorLength)
+        Result.Warnings.push_back({Qso.Line, "a QSO locator of more than 6 characters",
+                                   "the locator has " + std::to_string(Qso.Locator.size()) +
+                                       " characters; its first 6 are scored"});
+      const TLogSphericDistance Pair =
+          CalculateLogSphericDistance(Check_.Locator, std::string_view(Qso.Locator).substr(0, ScoredLocatorLength));
+      Result.Distances.push_back(Pair.Km.value_or(NoDistance));
+      Distance = Pair.Km;  // 0 in the own square
+      if (!Pair.Km && !Qso.Duplicate && !Qso.ErrorCall)
         Result.Warnings.push_back({Qso.Line, "no distance",
                                    "no distance to " + CutField(Qso.Locator) + ": " + Pair.Failure +
                                        "; the claimed points are kept"});
-      return;
+      if (Pair.Km && !Qso.Duplicate && !Qso.ErrorCall && Qso.ClaimedPoints) {
+        if (*Qso.ClaimedPoints == QsoPoints(*Distance, Multiplier)) ++Result.ClaimsWithMultiplier;
+        if (*Qso.ClaimedPoints == QsoPoints(*Distance, 1)) ++Result.ClaimsWithout;
+      }
     }
-    const Extended Distance = *Pair.Km;  // 0 in the own square
-    Result.Distances.push_back(Distance);
-    if (Qso.Duplicate || Qso.ErrorCall || !Qso.ClaimedPoints) return;
-    const std::int64_t Km = CommencedKm(Distance);
-    if (*Qso.ClaimedPoints == Km * Check_.BandMultiplier) ++Result.ClaimsWithMultiplier;
-    if (*Qso.ClaimedPoints == Km) ++Result.ClaimsWithout;
+    if (ZeroPointStatus(Qso, Problem)) {
+      if (Claim != 0) ++Totals.ZeroPointsClaimed;
+    } else if (!OwnLocatorScores) {
+      ++Totals.UncheckedQsos;
+      Totals.KeptClaims += Claim;
+    } else if (!Distance) {
+      ++Totals.NoDistanceQsos;
+      Totals.KeptClaims += Claim;
+    } else {
+      const std::int64_t Km = QsoPoints(*Distance, 1);
+      ++Totals.ScoringQsos;
+      Totals.ScoredPoints += QsoPoints(*Distance, Multiplier);
+      if (Claim != QsoPoints(*Distance, Multiplier)) ++Totals.DifferWithMultiplier;
+      if (Claim != Km) ++Totals.DifferWithout;
+      const bool Claimed = Check_.ClaimedOdx && SameOdx(*Check_.ClaimedOdx, Qso.Call, Qso.Locator, Km);
+      Totals.OfferOdx(Km, Claimed, [&] { return TOdx{std::string(Qso.Call), Qso.Locator, Km}; });
+    }
   });
 }
 
@@ -234,7 +294,7 @@ void TEdiChecker::DecideHowPointsAreWritten(long ClaimsWithMultiplier, long Clai
   Warnings_.Add(Qsos->Line, Text + "); each claim and CQSOP are judged that way");
 }
 
-TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) const {
+TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, bool LocatorInvalid, std::size_t& NextDistance) const {
   TQsoCheck Result;
   Result.Line = Qso.Line;
   Result.Call = Qso.Call;
@@ -242,7 +302,8 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) con
   Result.Claimed = Qso.ClaimedPoints;
   const std::int64_t Multiplier = Check_.BandMultiplier;
   const std::int64_t WrittenFactor = Check_.PointsIncludeMultiplier ? 1 : Multiplier;
-  const std::string Problem = Qso.Locator.empty() ? std::string() : LocatorProblem(Qso.Locator);
+  // Rare: the text of an invalid locator is found again rather than kept for every QSO.
+  const std::string Problem = LocatorInvalid ? LocatorProblem(Qso.Locator) : std::string();
   Result.Problem = Problem;
   std::optional<Extended> Distance;
   if (Check_.Locator.size() == ScoredLocatorLength && HasDistanceLocator(Qso, Problem)) {
@@ -266,19 +327,21 @@ TQsoCheck TEdiChecker::Judged(const TEdiQso& Qso, std::size_t& NextDistance) con
     Result.ComputedAsWritten = Qso.ClaimedPoints.value_or(0);
     Result.Computed = Result.ComputedAsWritten * WrittenFactor;
   } else {
-    const std::int64_t Km = CommencedKm(*Distance);
-    Result.Computed = Km * Multiplier;
-    Result.ComputedAsWritten = Km * Multiplier / WrittenFactor;
+    Result.Computed = QsoPoints(*Distance, Multiplier);
+    Result.ComputedAsWritten = Result.Computed / WrittenFactor;
   }
   Result.Agrees = Result.Status != TQsoStatus::NoDistance && Qso.ClaimedPoints.value_or(0) == Result.ComputedAsWritten;
   if (Result.Status == TQsoStatus::Ok) Result.Status = Result.Agrees ? TQsoStatus::Ok : TQsoStatus::Differs;
   return Result;
 }
 
-void TEdiChecker::JudgeStretch(std::size_t Stretch,
+void TEdiChecker::HandOutStretch(std::size_t Stretch,
                                const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const {
   std::size_t NextDistance = StretchFirstDistance_[Stretch];
-  ForEachEdiQsoOfStretch(Log_, Stretch, [&](const TEdiQso& Qso) { Visit(Qso, Judged(Qso, NextDistance)); });
+  auto Ordinal = static_cast<std::size_t>(Log_.Stretches[Stretch].RecordsBefore);
+  ForEachEdiQsoOfStretch(Log_, Stretch, [&](const TEdiQso& Qso) {
+    Visit(Qso, Judged(Qso, LocatorInvalid_[Ordinal++], NextDistance));
+  });
 }
 
 void TEdiChecker::ForEachQso(const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const {
@@ -289,7 +352,7 @@ void TEdiChecker::ForEachQso(const std::function<void(const TEdiQso&, const TQso
   ForEachInOrder<std::vector<TJudgedQso>>(
       Log_.Stretches.size(), Threads_,
       [this](std::size_t Stretch, std::vector<TJudgedQso>& Judged) {
-        JudgeStretch(Stretch, [&Judged](const TEdiQso& Qso, const TQsoCheck& Check) { Judged.push_back({Qso, Check}); });
+        HandOutStretch(Stretch, [&Judged](const TEdiQso& Qso, const TQsoCheck& Check) { Judged.push_back({Qso, Check}); });
       },
       [&Visit](std::size_t, const std::vector<TJudgedQso>& Judged) {
         for (const TJudgedQso& Each : Judged) Visit(Each.Qso, Each.Check);
@@ -302,32 +365,22 @@ void TEdiChecker::WriteEachQso(const std::function<void(long Ordinal, const TQso
       Log_.Stretches.size(), Threads_,
       [&](std::size_t Stretch, std::string& Texts) {
         long Ordinal = Log_.Stretches[Stretch].RecordsBefore;
-        JudgeStretch(Stretch, [&](const TEdiQso&, const TQsoCheck& Check) { Text(Ordinal++, Check, Texts); });
+        HandOutStretch(Stretch, [&](const TEdiQso&, const TQsoCheck& Check) { Text(Ordinal++, Check, Texts); });
       },
       [&Out](std::size_t, const std::string& Texts) { Out += Texts; });
 }
 
-void TEdiChecker::CompareTotals() {
-  std::optional<std::int64_t> BestKm;
-  bool ClaimedOdxIsBest = false;
-  ForEachQso([&](const TEdiQso&, const TQsoCheck& Qso) {
-    if (!Qso.Agrees) ++Check_.DifferingQsos;
-    if (Qso.Status == TQsoStatus::ShortOwnLocator) ++Check_.UncheckedQsos;
-    Check_.ComputedTotal += Qso.Computed;
-    if (Qso.Status != TQsoStatus::Ok && Qso.Status != TQsoStatus::Differs) return;
-    ++Check_.ScoringQsos;
-    // Any QSO at the best distance agrees with a claimed best DX: a tie is no difference.
-    const std::int64_t Km = Qso.Computed / Check_.BandMultiplier;
-    const bool Claimed = Check_.ClaimedOdx && SameOdx(*Check_.ClaimedOdx, Qso.Call, Qso.Locator, Km);
-    if (!BestKm || Km > *BestKm || (Km == *BestKm && Claimed && !ClaimedOdxIsBest)) {
-      ClaimedOdxIsBest = Claimed;
-      BestKm = Km;
-      Check_.ComputedOdx = TOdx{std::string(Qso.Call), Qso.Locator, Km};
-    }
-  });
-
+void TEdiChecker::CompareTotals(const TTotals& Totals) {
   const std::int64_t Multiplier = Check_.BandMultiplier;
   const std::int64_t WrittenFactor = Check_.PointsIncludeMultiplier ? 1 : Multiplier;
+  Check_.DifferingQsos = Totals.ZeroPointsClaimed + Totals.NoDistanceQsos +
+                         (Check_.PointsIncludeMultiplier ? Totals.DifferWithMultiplier : Totals.DifferWithout);
+  Check_.UncheckedQsos = Totals.UncheckedQsos;
+  Check_.ScoringQsos = Totals.ScoringQsos;
+  Check_.ComputedTotal = Totals.ScoredPoints + Totals.KeptClaims * WrittenFactor;
+  Check_.ComputedOdx = Totals.Odx;
+  const bool ClaimedOdxIsBest = Totals.ClaimedOdxIsBest;
+
   const auto& Total = Check_.ClaimedTotal;
   const std::optional<std::int64_t> ClaimedWithMultiplier = Product(Check_.SumOfClaims, WrittenFactor);
   if (!Total) {

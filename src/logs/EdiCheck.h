@@ -103,8 +103,9 @@ struct TEdiCheck {
 };
 
 // Checks every QSO of a log that outlives it. Throws TLogError when PWWLo
-// is missing or is not a locator. Each QSO's distance is calculated once
-// and kept (16 bytes a QSO), so that the QSOs can be handed out again.
+// is missing or is not a locator. Each QSO is judged once: its distance
+// (16 bytes a QSO) and whether its locator is one (a bit) are kept, so that
+// the QSOs can be handed out again without judging them again.
 //
 // The distances are calculated, and the QSOs judged, a stretch of the log
 // at a time on Threads threads (0: one for each processor; 1: the calling
@@ -128,16 +129,20 @@ class TEdiChecker {
                     TChunkedOutput& Out) const;
 
  private:
+  struct TStretchJudgement;
+  struct TTotals;
   void ReadOwnLocator();
   void ReadHeaderClaims();
-  void CalculateDistances();
+  // The one walk that judges every QSO: its distance and its locator's
+  // verdict kept, the totals counted.
+  void JudgeQsos();
+  void JudgeStretch(std::size_t Stretch, TStretchJudgement& Result) const;
   void DecideHowPointsAreWritten(long ClaimsWithMultiplier, long ClaimsWithout);
-  void CompareTotals();
-  struct TStretchDistances;
-  void CalculateStretch(std::size_t Stretch, TStretchDistances& Result) const;
-  // Judges the QSOs of the stretch in the order of the file.
-  void JudgeStretch(std::size_t Stretch, const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
-  TQsoCheck Judged(const TEdiQso& Qso, std::size_t& NextDistance) const;
+  void CompareTotals(const TTotals& Totals);
+  // Hands out the QSOs of the stretch with their checks, in the order of
+  // the file, from what the judging walk kept.
+  void HandOutStretch(std::size_t Stretch, const std::function<void(const TEdiQso&, const TQsoCheck&)>& Visit) const;
+  TQsoCheck Judged(const TEdiQso& Qso, bool LocatorInvalid, std::size_t& NextDistance) const;
   const TEdiHeaderValue* HeaderValue(const char* Keyword) const;
 
   const TEdiLog& Log_;
@@ -148,6 +153,9 @@ class TEdiChecker {
   // characters, in the order of the file; -1 where no distance came.
   std::vector<Extended> Distances_;
   std::vector<std::size_t> StretchFirstDistance_;  // in Distances_, by stretch of the log
+  // For each QSO record, in the order of the file: its locator is not one
+  // (a bit a QSO).
+  std::vector<bool> LocatorInvalid_;
 };
 
 // The totals of a log, without its QSOs.

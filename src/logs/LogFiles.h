@@ -12,6 +12,9 @@ namespace qadrix {
 // file is named.
 inline constexpr std::size_t LargestLogBytes = std::size_t{256} << 20;
 
+// Why a log command stopped when an allocation failed (std::bad_alloc).
+inline constexpr const char* LogOutOfMemory = "out of memory: the log is too large for the memory this process may use";
+
 // A log that cannot be used as it is, with the reason for the user:
 // "line 1: not an EDI log: ..." (the caller names the file). It quotes the
 // log's bytes as they are, a long field cut (CutField); whoever writes it

@@ -15,6 +15,19 @@ TLogPair CalculateLogPair(std::string_view OwnLocator, std::string_view OtherLoc
   return Pair;
 }
 
+TLogPair CalculateLogModel(std::string_view OwnLocator, std::string_view OtherLocator, TEarthModel Model) {
+  try {
+    if (std::optional<TCalculation> Record = RunOneModel(OwnLocator, OtherLocator, Model)) {
+      TLogPair Pair;
+      Pair.Record = std::move(Record);
+      return Pair;
+    }
+  } catch (const TArithmeticFault&) {
+  }
+  // Rare: the full run tells why, in its words.
+  return CalculateLogPair(OwnLocator, OtherLocator);
+}
+
 TLogSphericDistance CalculateLogSphericDistance(std::string_view OwnLocator, std::string_view OtherLocator) {
   try {
     if (std::optional<Extended> Km = SphericDistance(OwnLocator, OtherLocator)) return {Km, {}};

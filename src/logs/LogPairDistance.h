@@ -22,6 +22,11 @@ struct TLogPair {
 // Every distance of the log commands comes through here.
 TLogPair CalculateLogPair(std::string_view OwnLocator, std::string_view OtherLocator);
 
+// The run of Model alone (calc/CalculationRun.h's RunOneModel): the record
+// holds that model's results only. Without a record, the failure in the
+// words of CalculateLogPair.
+TLogPair CalculateLogModel(std::string_view OwnLocator, std::string_view OtherLocator, TEarthModel Model);
+
 // The sphere's distance alone (km), which the contest rule scores with; the
 // other models are not calculated. Failure, without a distance, in the words
 // of CalculateLogPair.

@@ -1,17 +1,12 @@
 #include "python/AdifFill.h"
 
-#include <map>
-#include <optional>
+#include <new>
 
-#include "calc/LocatorProblem.h"
-#include "files/AtomicFile.h"
-#include "files/FileErrors.h"
-#include "lib/FloatingPointGuard.h"
-#include "lib/LibraryCalculation.h"
-#include "logs/AdifFill.h"
-#include "logs/LogFiles.h"
+#include "jobs/AdifJob.h"
+#include "jobs/FloatingPointGuard.h"
+#include "jobs/GivenPair.h"
+#include "jobs/Shown.h"
 #include "python/FileName.h"
-#include "text/ShownBytes.h"
 
 namespace py = pybind11;
 
@@ -19,78 +14,63 @@ namespace qadrix::python {
 
 namespace {
 
-constexpr int MostDecimals = 9;
-
-TAdifFillOptions FillOptions(const std::string& Model, int Decimals, bool OverwriteDistance,
-                                  const py::object& MyLocator) {
-  static const std::map<std::string, TEarthModel> Models = {
-      {"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}};
-  TAdifFillOptions Options;
-  const auto Found = Models.find(Model);
-  if (Found == Models.end()) throw py::value_error("model takes 'wgs84', '1924' or 'sphere'");
-  Options.Model = Found->second;
-  if (Decimals < 0 || Decimals > MostDecimals)
-    throw py::value_error("decimals takes a whole number from 0 to " + std::to_string(MostDecimals));
+jobs::TAdifFillOptions FillOptions(const std::string& Model, int Decimals, bool OverwriteDistance,
+                                   const py::object& MyLocator) {
+  jobs::TAdifFillOptions Options;
+  const std::optional<jobs::TEarthModel> Named = jobs::EarthModelNamed(Model);
+  if (!Named) throw py::value_error("model takes 'wgs84', '1924' or 'sphere'");
+  Options.Model = *Named;
+  if (Decimals < 0 || Decimals > jobs::MostAdifDecimals)
+    throw py::value_error("decimals takes a whole number from 0 to " + std::to_string(jobs::MostAdifDecimals));
   Options.Decimals = Decimals;
   Options.Overwrite = OverwriteDistance;
   if (!MyLocator.is_none()) {
     if (!py::isinstance<py::str>(MyLocator))
       throw py::type_error("my_locator takes str or None, not " + TypeName(MyLocator));
     // Trimmed and read as capitals, as calculate() reads a locator.
-    Options.OwnLocator = lib::LocatorInput(MyLocator.cast<std::string>());
-    const std::string Problem = LocatorProblem(Options.OwnLocator);
+    Options.OwnLocator = jobs::LocatorInput(MyLocator.cast<std::string>());
+    const std::string Problem = jobs::LocatorProblem(Options.OwnLocator);
     if (!Problem.empty()) throw py::value_error("my_locator is not a valid locator: " + Problem);
   }
   return Options;
 }
 
-// What failed, for the exception raised once the interpreter is held again.
-struct TFillFailure {
-  PyObject* Type;
-  std::string Message;
-};
-
 }  // namespace
 
 py::dict FillAdif(const py::object& Path, const py::object& Output, const std::string& Model, int Decimals,
                   bool OverwriteDistance, const py::object& MyLocator) {
-  const TAdifFillOptions Options = FillOptions(Model, Decimals, OverwriteDistance, MyLocator);
-  const std::string Input = FileNameBytes(Path, "path");
-  const std::string OutputName = Output.is_none() ? std::string() : FileNameBytes(Output, "output");
-  if (!Output.is_none() && OutputName.empty()) throw py::value_error("output is an empty file name");
+  jobs::TAdifJobOptions Job;
+  Job.Fill = FillOptions(Model, Decimals, OverwriteDistance, MyLocator);
+  Job.InputFile = FileNameBytes(Path, "path");
+  Job.LogName = Job.InputFile;
+  Job.OutputFile = Output.is_none() ? std::string() : FileNameBytes(Output, "output");
+  if (!Output.is_none() && Job.OutputFile.empty()) throw py::value_error("output is an empty file name");
 
-  TAdifSummary Summary;
-  std::string Filled;
-  std::optional<TFillFailure> Failure;
+  jobs::TAdifJobResult Filled;
   {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
-    try {
-      if (!OutputName.empty() && IsSameFile(OutputName, Input)) {
-        Failure = {PyExc_ValueError, ShownBytes(OutputName) +
-                                         ": is the log itself; the filled log is never written over its input"};
-      } else {
-        Filled = FilledAdifLog(ReadLogFile(Input), Options, Summary);
-        if (!OutputName.empty()) ReplaceFileWhole(OutputName, Filled);
-      }
-    } catch (const TLogError& Error) {
-      Failure = {PyExc_ValueError, ShownBytes(Input) + ": " + ShownBytes(Error.what())};
-    } catch (const TInOutError& Error) {
-      Failure = {PyExc_OSError, ShownBytes(Error.what())};
-    }
+    jobs::TFloatingPointGuard Guard;
+    Filled = jobs::RunAdifFill(Job, [&Job] { return jobs::ReadLogFile(Job.InputFile); });
   }
-  if (Failure) {
-    PyErr_SetString(Failure->Type, Failure->Message.c_str());
-    throw py::error_already_set();
+  switch (Filled.Outcome) {
+    case jobs::TAdifOutcome::AllFilled:
+    case jobs::TAdifOutcome::SomeFailed: break;
+    case jobs::TAdifOutcome::OutputIsLog:
+    case jobs::TAdifOutcome::LogUnusable: throw py::value_error(Filled.Failure);
+    case jobs::TAdifOutcome::FileTrouble:
+      PyErr_SetString(PyExc_OSError, Filled.Failure.c_str());
+      throw py::error_already_set();
+    case jobs::TAdifOutcome::OutOfMemory: throw std::bad_alloc();
   }
 
+  const jobs::TAdifSummary& Summary = Filled.Summary;
   py::dict Result;
   // The log is handed back only where it went to no file.
-  Result["Log"] = OutputName.empty() ? py::object(py::bytes(Filled)) : py::object(py::none());
+  Result["Log"] = Job.OutputFile.empty() ? py::object(py::bytes(Filled.Log)) : py::object(py::none());
   py::list Refused;
-  for (const std::string& Text : Summary.Refused.Texts()) Refused.append(ShownBytes(Text));
+  for (const std::string& Text : Summary.Refused.Texts()) Refused.append(jobs::ShownBytes(Text));
   Result["Refused"] = Refused;
-  Result["Summary"] = AdifSummaryText(Summary);
+  Result["Summary"] = jobs::AdifSummaryText(Summary);
   Result["Records"] = Summary.Records;
   Result["Filled"] = Summary.Filled;
   Result["Overwritten"] = Summary.Replaced;

@@ -5,9 +5,9 @@
 
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
+#include "jobs/Shown.h"
 #include "python/FileName.h"
-#include "text/ShownBytes.h"
 
 namespace py = pybind11;
 
@@ -43,15 +43,15 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   std::string Json;
   try {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
+    jobs::TFloatingPointGuard Guard;
     Result = jobs::JudgeContest(Options);
     Json = jobs::ContestJsonText(Result);
   } catch (const jobs::TContestError& Error) {
-    throw py::value_error(ShownBytes(Error.what()));
+    throw py::value_error(jobs::ShownBytes(Error.what()));
   }
   const py::object Warn = py::module_::import("warnings").attr("warn");
   const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Result.Messages) Warn(ShownBytes(Message), Category, 2);
+  for (const std::string& Message : Result.Messages) Warn(jobs::ShownBytes(Message), Category, 2);
   return py::module_::import("json").attr("loads")(Json);
 }
 

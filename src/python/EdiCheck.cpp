@@ -1,48 +1,29 @@
 #include "python/EdiCheck.h"
 
+#include <new>
 #include <string>
 
-#include "files/FileErrors.h"
-#include "lib/FloatingPointGuard.h"
-#include "logs/EdiCheck.h"
-#include "logs/EdiJson.h"
-#include "logs/EdiLog.h"
-#include "logs/LogFiles.h"
+#include "jobs/EdiJob.h"
+#include "jobs/FloatingPointGuard.h"
 #include "python/FileName.h"
 
 namespace py = pybind11;
 
 namespace qadrix::python {
 
-namespace {
-
-// The JSON line of `qadrix-cli edi --json` for one file.
-std::string EdiJsonOfFile(const std::string& FileName) {
-  std::string Json;
-  try {
-    const TEdiLog Log = ReadEdiLog(FileName, ReadLogFile(FileName));
-    const TEdiChecker Checker(Log);
-    TChunkedOutput Out = CollectingOutput(Json);
-    WriteEdiJson(Checker, Out);
-    Out.Flush();
-  } catch (const TLogError& Error) {
-    AppendEdiJsonError(FileName, Error.what(), Json);
-  } catch (const TInOutError& Error) {
-    AppendEdiJsonError(FileName, Error.what(), Json);
-  }
-  return Json;
-}
-
-}  // namespace
-
 py::object CheckEdi(const py::object& Path) {
   const std::string FileName = FileNameBytes(Path, "path");
-  std::string Json;
+  std::string Json;  // the line of `qadrix-cli edi --json` for the file
+  jobs::TEdiCheckResult Result;
   {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
-    Json = EdiJsonOfFile(FileName);
+    jobs::TFloatingPointGuard Guard;
+    jobs::TChunkedOutput Out = jobs::CollectingOutput(Json);
+    Result = jobs::RunEdiCheck({FileName, jobs::TEdiForm::Json, 1}, [&FileName] { return jobs::ReadLogFile(FileName); },
+                               Out);
+    Out.Flush();
   }
+  if (Result.OutOfMemory) throw std::bad_alloc();
   return py::module_::import("json").attr("loads")(Json);
 }
 

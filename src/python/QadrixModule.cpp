@@ -5,10 +5,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include "calc/PairFailure.h"
-#include "text/Utf8.h"
-#include "lib/FloatingPointGuard.h"
-#include "lib/LibraryCalculation.h"
+#include "jobs/CResult.h"
+#include "jobs/FloatingPointGuard.h"
+#include "jobs/GivenPair.h"
 #include "python/AdifFill.h"
 #include "python/Contest.h"
 #include "python/EdiCheck.h"
@@ -22,8 +21,8 @@ namespace {
 using namespace qadrix;
 
 qadrix_result Calculate(const std::string& LocatorA, const std::string& LocatorB) {
-  lib::TFloatingPointGuard Guard;
-  const TPairOutcome Outcome = lib::CalculateLibraryPair(LocatorA, LocatorB);
+  jobs::TFloatingPointGuard Guard;
+  const TPairOutcome Outcome = jobs::CalculateGivenPair(LocatorA, LocatorB);
   if (!Outcome.Record) {
     // The reason as qadrix-cli gives it.
     const std::string Failure = EscapedText(FailureText(Outcome));
@@ -33,7 +32,7 @@ qadrix_result Calculate(const std::string& LocatorA, const std::string& LocatorB
     }
     throw py::value_error(Failure);
   }
-  return lib::ResultOf(*Outcome.Record);
+  return jobs::ResultOf(*Outcome.Record);
 }
 
 qadrix_long_path_result LongPath(const std::string& LocatorA, const std::string& LocatorB) {

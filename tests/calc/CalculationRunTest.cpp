@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/DisplayTexts.h"
+#include "calc/LongPathRecord.h"
 #include "calc/StoredNumbers.h"
 #include "geo/Locator.h"
 #include "support/RandomLocators.h"
@@ -313,6 +314,44 @@ TEST(SphericDistanceTest, IsTheFullRunsSphericDistanceBitForBit) {
     ASSERT_TRUE(Sphere) << A << " " << B;
     EXPECT_EQ(*Sphere, Full.Record->Spheric.Distance) << A << " " << B;
   }
+}
+
+bool SameResult(const TModelResult& A, const TModelResult& B) {
+  if (A.Distance != B.Distance || A.Azimuths.has_value() != B.Azimuths.has_value()) return false;
+  return !A.Azimuths || (A.Azimuths->AB == B.Azimuths->AB && A.Azimuths->BA == B.Azimuths->BA);
+}
+
+// A log filled with one model calculates that model alone: its results, and
+// the long paths made from them, must be the full run's to the last bit.
+TEST(RunOneModelTest, EachModelIsTheFullRunsBitForBit) {
+  test::TRandomLocators Random(20261218);
+  std::vector<std::pair<std::string, std::string>> Pairs = {
+      {"JO65FR", "JO65FR"}, {"JO65FR", "JO55TT"}, {"AA00AA", "RR99XX"}, {" JO65FR\t", "JN76TO44"}, {"JJ00AA", "AI09BX"}};
+  for (int Index = 0; Index < 5000; ++Index) Pairs.emplace_back(Random.NextLocator(), Random.NextLocator());
+  for (const auto& [A, B] : Pairs) {
+    const TPairOutcome Full = CalculatePair(A, B);
+    ASSERT_TRUE(Full.Record) << A << " " << B;
+    const TLongPath FullLong = LongPathOf(*Full.Record);
+    const std::optional<TCalculation> Wgs84 = RunOneModel(A, B, TEarthModel::Wgs84);
+    const std::optional<TCalculation> Ie1924 = RunOneModel(A, B, TEarthModel::Ie1924);
+    const std::optional<TCalculation> Sphere = RunOneModel(A, B, TEarthModel::Spheric);
+    ASSERT_TRUE(Wgs84 && Ie1924 && Sphere) << A << " " << B;
+    EXPECT_EQ(Wgs84->Wgs84.has_value(), Full.Record->Wgs84.has_value()) << A << " " << B;
+    if (Wgs84->Wgs84 && Full.Record->Wgs84) {
+      EXPECT_TRUE(SameResult(*Wgs84->Wgs84, *Full.Record->Wgs84)) << A << " " << B;
+    }
+    EXPECT_TRUE(SameResult(Ie1924->Ie1924, Full.Record->Ie1924)) << A << " " << B;
+    EXPECT_TRUE(SameResult(Sphere->Spheric, Full.Record->Spheric)) << A << " " << B;
+    EXPECT_TRUE(SameResult(SphericLongPath(*Sphere), FullLong.Spheric)) << A << " " << B;
+    EXPECT_TRUE(SameResult(Ie1924LongPath(*Ie1924), FullLong.Ie1924)) << A << " " << B;
+    EXPECT_EQ(Sphere->LocatorA, Full.Record->LocatorA);
+    EXPECT_EQ(Sphere->LatB, Full.Record->LatB);
+  }
+}
+
+TEST(RunOneModelTest, NoRecordForAnInvalidLocator) {
+  EXPECT_FALSE(RunOneModel("JO65F", "JO55TT", TEarthModel::Wgs84));
+  EXPECT_FALSE(RunOneModel("JO65FR", "ZZ99", TEarthModel::Ie1924));
 }
 
 TEST(SphericDistanceTest, NoDistanceForAnInvalidLocator) {

@@ -35,8 +35,6 @@ const TCommandText AdifText = {
     "the log cannot be read or written or the command line is wrong.",
 };
 
-constexpr int MostDecimals = 9;
-
 void CheckOperands(const std::vector<std::string>& Files, TAdifOptions& Options) {
   if (Files.empty()) throw TUsageError("'adif' needs a FILE, the ADIF log to fill");
   if (Files.size() > 1) throw TUsageError("'adif' fills one FILE, not " + std::to_string(Files.size()));
@@ -48,8 +46,8 @@ void CheckOperands(const std::vector<std::string>& Files, TAdifOptions& Options)
 CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   auto Files = std::make_shared<std::vector<std::string>>();
   CLI::App& Adif = AddCommand(Main, AdifText, *Files);
-  const std::map<std::string, TEarthModel> Models = {
-      {"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}};
+  std::map<std::string, jobs::TEarthModel> Models;
+  for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
   Adif.add_option("--model", Options.Fill.Model,
                   "the earth model of the distance: wgs84 (the WGS 84 ellipsoid, the default), 1924 (the "
                   "International Ellipsoid of 1924) or sphere (111.2 km per degree)")
@@ -57,11 +55,11 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
       ->transform(RefusedWith(CLI::CheckedTransformer(Models), "option '--model' takes wgs84, 1924 or sphere"))
       ->trigger_on_parse();
   std::vector<std::string> Decimals;
-  for (int Count = 0; Count <= MostDecimals; ++Count) Decimals.push_back(std::to_string(Count));
+  for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
   Adif.add_option("--decimals", Options.Fill.Decimals, "decimals of DISTANCE, 0 to 9 (default 1)")
       ->option_text("N")
       ->check(RefusedWith(CLI::IsMember(Decimals),
-                          "option '--decimals' takes a whole number from 0 to " + std::to_string(MostDecimals)))
+                          "option '--decimals' takes a whole number from 0 to " + std::to_string(jobs::MostAdifDecimals)))
       ->trigger_on_parse();
   Adif.add_flag("--overwrite-distance", Options.Fill.Overwrite,
                 "replace a DISTANCE that a record has already (it is kept otherwise)")

@@ -1,14 +1,10 @@
 #include "cli/commands/AdifCommand.h"
 
-#include <new>
 #include <ostream>
 
-#include "files/AtomicFile.h"
-#include "files/FileErrors.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
 #include "cli/commands/StandardStreams.h"
-#include "logs/LogFiles.h"
 #include "text/ShownBytes.h"
 
 namespace qadrix::cli {
@@ -18,32 +14,23 @@ bool WritesStandardOutput(const TAdifOptions& Options) {
 }
 
 int RunAdifCommand(const TAdifOptions& Options, std::ostream& Out, std::ostream& Err) {
-  const std::string Name = ShownBytes(LogNameOf(Options.File));
-  if (!WritesStandardOutput(Options) && IsSameFile(Options.OutputFile, Options.File)) {
-    Err << ProgramName << ": " << ShownBytes(Options.OutputFile)
-        << ": is the log itself; the filled log is never written over its input\n";
+  jobs::TAdifJobOptions Job;
+  Job.InputFile = Options.File;
+  Job.LogName = LogNameOf(Options.File);
+  Job.OutputFile = WritesStandardOutput(Options) ? std::string() : Options.OutputFile;
+  Job.Fill = Options.Fill;
+  Job.Threads = Options.Threads;
+  const jobs::TAdifJobResult Result = jobs::RunAdifFill(Job, [&Options] { return ReadLogOperand(Options.File); });
+  if (Result.Stopped()) {
+    Err << ProgramName << ": " << Result.Failure << "\n";
     return ExitTrouble;
   }
-  try {
-    TAdifSummary Summary;
-    const std::string Filled = FilledAdifLog(ReadLogOperand(Options.File), Options.Fill, Summary, Options.Threads);
-    if (WritesStandardOutput(Options)) {
-      Out << Filled << std::flush;
-    } else {
-      ReplaceFileWhole(Options.OutputFile, Filled);
-    }
-    for (const std::string& Refused : Summary.Refused.Texts())
-      Err << ProgramName << ": " << Name << ": " << ShownBytes(Refused) << "\n";
-    Err << ProgramName << ": " << Name << ": " << AdifSummaryText(Summary) << "\n";
-    return Summary.Failed() == 0 ? ExitAllGood : ExitSomeFailed;
-  } catch (const TLogError& Error) {
-    Err << ProgramName << ": " << Name << ": " << ShownBytes(Error.what()) << "\n";
-  } catch (const TInOutError& Error) {
-    Err << ProgramName << ": " << ShownBytes(Error.what()) << "\n";  // names the file
-  } catch (const std::bad_alloc&) {
-    Err << ProgramName << ": " << Name << ": " << LogOutOfMemory << "\n";
-  }
-  return ExitTrouble;
+  if (WritesStandardOutput(Options)) Out << Result.Log << std::flush;
+  const std::string Name = ShownBytes(Job.LogName);
+  for (const std::string& Refused : Result.Summary.Refused.Texts())
+    Err << ProgramName << ": " << Name << ": " << ShownBytes(Refused) << "\n";
+  Err << ProgramName << ": " << Name << ": " << jobs::AdifSummaryText(Result.Summary) << "\n";
+  return Result.Outcome == jobs::TAdifOutcome::AllFilled ? ExitAllGood : ExitSomeFailed;
 }
 
 }  // namespace qadrix::cli

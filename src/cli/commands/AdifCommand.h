@@ -4,14 +4,14 @@
 #include <iosfwd>
 #include <string>
 
-#include "logs/AdifFill.h"
+#include "jobs/AdifJob.h"
 
 namespace qadrix::cli {
 
 struct TAdifOptions {
   std::string File;        // the ADI log read; "-": standard input
   std::string OutputFile;  // --output FILE; empty or "-": standard output
-  TAdifFillOptions Fill;
+  jobs::TAdifFillOptions Fill;
   unsigned Threads = 0;  // 0: one for each processor
 };
 

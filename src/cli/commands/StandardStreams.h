@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "logs/LogFiles.h"  // LogOutOfMemory
+
 namespace qadrix::cli {
 
 // What "-" as a log's file name stands for in the messages and reports.
 inline constexpr const char* StandardInputName = "standard input";
-
-// Why a log command stopped when an allocation failed (std::bad_alloc).
-inline constexpr const char* LogOutOfMemory = "out of memory: the log is too large for the memory this process may use";
 
 // For each of standard input, output and error that the caller left closed,
 // opens /dev/null in its place the wrong way round (standard output for

@@ -1,10 +1,12 @@
 // The floating-point environment in which the engine computes, set up for
 // the length of one call from outside (C, Python) and handed back after.
+// The faces that are called from other programs' code set it around each
+// job.
 #pragma once
 
 #include <cfenv>
 
-namespace qadrix::lib {
+namespace qadrix::jobs {
 
 // Saves the caller's environment (flags, rounding, enabled traps, x87
 // precision, flush-to-zero) and sets the default one: the earth models
@@ -26,4 +28,4 @@ class TFloatingPointGuard {
   std::fenv_t Caller_;
 };
 
-}  // namespace qadrix::lib
+}  // namespace qadrix::jobs

@@ -1,18 +1,6 @@
-#include "lib/LibraryCalculation.h"
+#include "jobs/CResult.h"
 
-#include "calc/DisplayTexts.h"
-#include "calc/StoredNumbers.h"
-#include "text/AsciiCase.h"
-
-namespace qadrix::lib {
-
-std::string LocatorInput(std::string_view Text) {
-  return AsciiCapitals(TrimLocatorText(Text));
-}
-
-TPairOutcome CalculateLibraryPair(std::string_view TextA, std::string_view TextB) {
-  return CalculatePair(AsciiCapitals(TextA), AsciiCapitals(TextB));
-}
+namespace qadrix::jobs {
 
 qadrix_result ResultOf(const TCalculation& Record) {
   // The numbers as the window and the log hold them, -1 for no result.
@@ -34,4 +22,4 @@ qadrix_result ResultOf(const TCalculation& Record) {
   return Result;
 }
 
-}  // namespace qadrix::lib
+}  // namespace qadrix::jobs
