@@ -10,6 +10,9 @@
 
 namespace qadrix {
 
+// The three earth models, in the order the run calculates them.
+enum class TEarthModel { Wgs84, Ie1924, Spheric };
+
 struct TAzimuths {
   Extended AB = 0;  // degrees, at the first point towards the second
   Extended BA = 0;  // degrees, at the second point towards the first

@@ -1,5 +1,7 @@
 #include "calc/CalculationRun.h"
 
+#include <utility>
+
 #include "geo/Ie1924GreatEllipse.h"
 #include "geo/Locator.h"
 #include "geo/SphericModel.h"
@@ -22,6 +24,44 @@ TModelResult ResultWithAzimuths(const TCalculation& C, Extended Distance, Extend
   return {Distance, TAzimuths{AzimuthAB, AzimuthBA}};
 }
 
+// The centres of both texts into C, whose texts are valid locators.
+void FillCentres(TCalculation& C) {
+  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
+  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
+}
+
+// The step of each model on the centres of C: every form of the run, and a
+// model asked for alone, take its result from here.
+std::optional<TModelResult> Wgs84Result(const TCalculation& C) {
+  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
+  GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
+  // The marker -1: Vincenty's iteration did not settle.
+  if (Distance == -1) return std::nullopt;
+  return ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+}
+
+TModelResult Ie1924Result(const TCalculation& C) {
+  TModelResult Result;
+  GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, Result.Distance);
+  return Result;
+}
+
+TModelResult SphericResult(const TCalculation& C) {
+  // The sphere's marker -1 stands for identical centres only.
+  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
+  GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
+  return ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+}
+
+std::optional<TModelResult> ModelResult(TEarthModel Model, const TCalculation& C) {
+  switch (Model) {
+    case TEarthModel::Wgs84: return Wgs84Result(C);
+    case TEarthModel::Ie1924: return Ie1924Result(C);
+    case TEarthModel::Spheric: return SphericResult(C);
+  }
+  return std::nullopt;
+}
+
 // The steps of both forms.
 std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, TCalculationReceiver& Receiver) {
   TCalculation C;
@@ -33,24 +73,15 @@ std::optional<TCalculation> Run(std::string_view TextA, std::string_view TextB, 
   const bool BothValid = LocatorKind(C.LocatorA) != 0 && LocatorKind(C.LocatorB) != 0;
   Receiver.Verdict(BothValid);
   if (!BothValid) return std::nullopt;
-
-  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
-  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
+  FillCentres(C);
 
   // Each model reports before the next one runs, so that a fault in a later
   // model leaves the earlier results shown.
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  GeodesicWGS84(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  // The marker -1: Vincenty's iteration did not settle.
-  if (Distance != -1) C.Wgs84 = ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+  C.Wgs84 = Wgs84Result(C);
   Receiver.Wgs84Results(C);
-
-  GreatEllipseIE1924(C.LatA, C.LonA, C.LatB, C.LonB, C.Ie1924.Distance);
+  C.Ie1924 = Ie1924Result(C);
   Receiver.Ie1924Results(C);
-
-  // The sphere's marker -1 stands for identical centres only.
-  GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  C.Spheric = ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA);
+  C.Spheric = SphericResult(C);
   Receiver.SphericResults(C);
   return C;
 }
@@ -100,16 +131,34 @@ TPairOutcome CalculatePair(std::string_view TextA, std::string_view TextB) {
   return Outcome;
 }
 
+TModelOutcome CalculateModel(TEarthModel Model, std::string_view TextA, std::string_view TextB) {
+  TModelOutcome Outcome;
+  TCalculation C;
+  C.LocatorA = TrimLocatorText(TextA);
+  C.LocatorB = TrimLocatorText(TextB);
+  Outcome.LocatorAValid = LocatorKind(C.LocatorA) != 0;
+  Outcome.LocatorBValid = LocatorKind(C.LocatorB) != 0;
+  if (Outcome.LocatorAValid && Outcome.LocatorBValid) {
+    FillCentres(C);
+    try {
+      Outcome.Result = ModelResult(Model, C);
+      Outcome.Calculated = true;
+    } catch (const TArithmeticFault& Fault) {
+      Outcome.Fault = Fault;
+    }
+  }
+  Outcome.LocatorA = std::move(C.LocatorA);
+  Outcome.LocatorB = std::move(C.LocatorB);
+  return Outcome;
+}
+
 std::optional<Extended> SphericDistance(std::string_view TextA, std::string_view TextB) {
   TCalculation C;
   C.LocatorA = TrimLocatorText(TextA);
   C.LocatorB = TrimLocatorText(TextB);
   if (LocatorKind(C.LocatorA) == 0 || LocatorKind(C.LocatorB) == 0) return std::nullopt;
-  LocatorToLatLon(C.LocatorA, C.LatA, C.LonA);
-  LocatorToLatLon(C.LocatorB, C.LatB, C.LonB);
-  Extended Distance = 0, AzimuthAB = 0, AzimuthBA = 0;
-  GeodesicSpheric(C.LatA, C.LonA, C.LatB, C.LonB, Distance, AzimuthAB, AzimuthBA);
-  return ResultWithAzimuths(C, Distance, AzimuthAB, AzimuthBA).Distance;
+  FillCentres(C);
+  return SphericResult(C).Distance;
 }
 
 }  // namespace qadrix

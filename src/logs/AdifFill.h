@@ -17,11 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Calculation.h"
 #include "logs/LogWarnings.h"
 
 namespace qadrix {
-
-enum class TEarthModel { Wgs84, Spheric, Ie1924 };
 
 struct TAdifFillOptions {
   TEarthModel Model = TEarthModel::Wgs84;
