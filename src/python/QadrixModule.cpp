@@ -9,6 +9,7 @@
 #include "lib/FloatingPointGuard.h"
 #include "lib/LibraryCalculation.h"
 #include "python/AdifFill.h"
+#include "python/CalculateMany.h"
 #include "python/Contest.h"
 #include "python/EdiCheck.h"
 #include "qadrix/qadrix.h"
@@ -46,7 +47,8 @@ std::string ResultText(const qadrix_result& R) {
 PYBIND11_MODULE(qadrix, Module) {
   Module.doc() =
       "Distance and azimuths between two Maidenhead locators, as the Qadrix window computes them.\n\n"
-      "calculate(a, b) gives the results of the three earth models; check_edi(path) checks an EDI\n"
+      "calculate(a, b) gives the results of the three earth models; calculate_many(a, b, model=...)\n"
+      "one model over many pairs on every processor; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
       "--json` does.";
@@ -77,6 +79,21 @@ PYBIND11_MODULE(qadrix, Module) {
              "The results from locator a to locator b (2, 4, 6 or 8 characters, either case) as a Result.\n"
              "Raises ValueError with qadrix-cli's reason for an invalid locator, ArithmeticError where an\n"
              "earth model's arithmetic faults.");
+
+  Module.def("calculate_many", &python::CalculateMany, py::arg("a"), py::arg("b"), py::kw_only(),
+             py::arg("model") = "wgs84", py::arg("threads") = 0u,
+             "One earth model from each locator of a to the locator of b at the same index, on every\n"
+             "processor: a and b are sequences of str of one length (lists, tuples, numpy arrays of str);\n"
+             "model 'wgs84', '1924' or 'sphere'; threads 0 for one for each processor (the values do not\n"
+             "depend on it). Only the model asked for is calculated, with the GIL released.\n"
+             "Returns a dict of 'distance' (km) and, for 'wgs84' and 'sphere', 'azimuth_ab' and\n"
+             "'azimuth_ba' (degrees): numpy float64 arrays, or lists of float where numpy is not\n"
+             "installed. Every value is the field of calculate(a[i], b[i]) for the model, bit for bit,\n"
+             "-1 included (WGS 84 not settling, the sphere for identical centres). A pair with an invalid\n"
+             "locator gives NaN in every array, so one bad line of a large log spoils only its own row;\n"
+             "so does a pair whose model's arithmetic faults. Raises TypeError for an item that is not\n"
+             "a str, naming its index, and ValueError for a and b of different lengths or an unknown\n"
+             "model.");
 
   Module.def("check_edi", &python::CheckEdi, py::arg("path"),
              "The check of one EDI log: the dict that `qadrix-cli edi --json` gives for the file, the same\n"
