@@ -14,8 +14,7 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& Err) {
     Err << ProgramName << ": " << ShownBytes(Options.Output) << ": " << Message << "\n";
     return ExitAllGood;
   } catch (const jobs::TMapError& Error) {
-    Err << ProgramName << ": " << (Error.FileName().empty() ? "" : ShownBytes(Error.FileName()) + ": ")
-        << ShownBytes(Error.what()) << "\n";
+    Err << ProgramName << ": " << Error.ShownText() << "\n";
   }
   return ExitTrouble;
 }

@@ -8,6 +8,7 @@
 #include "calc/LocatorProblem.h"
 #include "logs/EdiLog.h"
 #include "logs/LogFiles.h"
+#include "map/AzimuthalProjection.h"
 #include "map/LogPlots.h"
 #include "map/MapModuleLoad.h"
 #include "map/MapSvg.h"
@@ -17,6 +18,9 @@
 namespace qadrix::jobs {
 
 namespace {
+
+// The smallest radius of a map that still shows a locator square.
+constexpr double SmallestRadiusKm = 10;
 
 // A log that cannot be mapped, with the file it is about.
 struct TMapFailure {
@@ -145,23 +149,31 @@ std::string WrittenMessage(const TMapOptions& Options, const map::TMapFrame& Fra
   return Message;
 }
 
-// The locator of a pair in capitals; a failure naming it when it is none.
-std::string PairLocator(const std::string& Given, const char* Which) {
+// A locator in capitals; a failure naming it when it is none.
+std::string CheckedLocator(const std::string& Given, const char* What) {
   const std::string Text = AsciiCapitals(Given);
   const std::string Problem = LocatorProblem(Text);
   if (!Problem.empty())
-    throw TMapError(TMapError::TKind::Input, "",
-                    std::string("locator ") + Which + " '" + Given + "' is not a valid locator: " + Problem);
+    throw TMapError(TMapError::TKind::Input, "", std::string(What) + " '" + Given + "' is not a valid locator: " + Problem);
   return Text;
 }
 
-// The options with the pair's locators checked and in capitals.
+// The options with the pair's locators checked and in capitals, and the
+// numbers in their ranges.
 TMapOptions Checked(TMapOptions Options) {
+  using TKind = TMapError::TKind;
+  if (Options.RadiusKm && !(*Options.RadiusKm >= SmallestRadiusKm && *Options.RadiusKm <= map::WholeEarthKm))
+    throw TMapError(TKind::Input, "", "the radius takes kilometres from 10 to " +
+                                          std::to_string(static_cast<int>(map::WholeEarthKm)) + " (the whole earth)");
+  if (Options.SizePx < map::SmallestPngSize || Options.SizePx > map::LargestPngSize)
+    throw TMapError(TKind::Input, "", "the size takes pixels from " + std::to_string(map::SmallestPngSize) + " to " +
+                                          std::to_string(map::LargestPngSize));
   if (Options.Source == TMapSource::Pair) {
     if (Options.Operands.size() != 2) throw TMapError(TMapError::TKind::Input, "", "a pair takes two locators");
-    Options.Operands[0] = PairLocator(Options.Operands[0], "A");
-    Options.Operands[1] = PairLocator(Options.Operands[1], "B");
+    Options.Operands[0] = CheckedLocator(Options.Operands[0], "locator A");
+    Options.Operands[1] = CheckedLocator(Options.Operands[1], "locator B");
   }
+  if (!Options.MyLocator.empty()) Options.MyLocator = CheckedLocator(Options.MyLocator, "the own locator");
   return Options;
 }
 
@@ -176,6 +188,10 @@ std::string DrawAndWrite(const TMapOptions& Options) {
 }
 
 }  // namespace
+
+std::string TMapError::ShownText() const {
+  return (FileName_.empty() ? "" : ShownBytes(FileName_) + ": ") + ShownBytes(what());
+}
 
 std::string WriteMap(const TMapOptions& Given) {
   using TKind = TMapError::TKind;

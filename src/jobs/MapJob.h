@@ -47,6 +47,9 @@ class TMapError : public std::runtime_error {
       : std::runtime_error(Reason), Kind_(Kind), FileName_(std::move(FileName)) {}
 
   TKind Kind() const { return Kind_; }
+  // As every face shows it: "FileName: Reason", or Reason alone, each byte
+  // that is not printable ASCII written \xHH.
+  std::string ShownText() const;
   const std::string& FileName() const { return FileName_; }
 
  private:
@@ -59,7 +62,8 @@ class TMapError : public std::runtime_error {
 // what was drawn, with what was left off (markers beyond the radius, records
 // without locators) and the logs named twice, which are read once: "map of
 // 37 QSOs written; 3 beyond the radius of 500 km left off". Throws
-// TMapError.
+// TMapError, also for options that the command line never passes: a pair
+// without two valid locators, a radius or a PNG size out of range.
 std::string WriteMap(const TMapOptions& Options);
 
 }  // namespace qadrix::jobs

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "geo/ArithmeticFault.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
 #include "qadrix/qadrix.h"
 
 namespace qadrix::lib {
@@ -17,7 +17,7 @@ namespace qadrix::lib {
 // Runs Body, which returns a result code; no exception leaves.
 template <typename TBody>
 inline int Guarded(TBody&& Body) noexcept {
-  TFloatingPointGuard Guard;
+  jobs::TFloatingPointGuard Guard;
   try {
     return Body();
   } catch (const TArithmeticFault&) {

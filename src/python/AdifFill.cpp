@@ -9,7 +9,7 @@
 #include "calc/LocatorProblem.h"
 #include "logs/LogFiles.h"
 #include "text/ShownBytes.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
 #include "lib/LibraryCalculation.h"
 #include "python/FileName.h"
 
@@ -64,7 +64,7 @@ py::dict FillAdif(const py::object& Path, const py::object& Output, const std::s
   std::optional<TFillFailure> Failure;
   {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
+    jobs::TFloatingPointGuard Guard;
     try {
       if (!OutputName.empty() && IsSameFile(OutputName, Input)) {
         Failure = {PyExc_ValueError, ShownBytes(OutputName) +

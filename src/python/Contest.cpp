@@ -5,7 +5,7 @@
 
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
 #include "python/FileName.h"
 #include "text/ShownBytes.h"
 
@@ -43,7 +43,7 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   std::string Json;
   try {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
+    jobs::TFloatingPointGuard Guard;
     Result = jobs::JudgeContest(Options);
     Json = jobs::ContestJsonText(Result);
   } catch (const jobs::TContestError& Error) {

@@ -7,7 +7,7 @@
 #include "logs/EdiJson.h"
 #include "logs/EdiLog.h"
 #include "logs/LogFiles.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
 #include "python/FileName.h"
 
 namespace py = pybind11;
@@ -40,7 +40,7 @@ py::object CheckEdi(const py::object& Path) {
   std::string Json;
   {
     py::gil_scoped_release Release;
-    lib::TFloatingPointGuard Guard;
+    jobs::TFloatingPointGuard Guard;
     Json = EdiJsonOfFile(FileName);
   }
   return py::module_::import("json").attr("loads")(Json);

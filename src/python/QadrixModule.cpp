@@ -6,12 +6,13 @@
 
 #include "calc/PairFailure.h"
 #include "text/Utf8.h"
-#include "lib/FloatingPointGuard.h"
+#include "jobs/FloatingPointGuard.h"
 #include "lib/LibraryCalculation.h"
 #include "python/AdifFill.h"
 #include "python/CalculateMany.h"
 #include "python/Contest.h"
 #include "python/EdiCheck.h"
+#include "python/Map.h"
 #include "qadrix/qadrix.h"
 
 namespace py = pybind11;
@@ -21,7 +22,7 @@ namespace {
 using namespace qadrix;
 
 qadrix_result Calculate(const std::string& LocatorA, const std::string& LocatorB) {
-  lib::TFloatingPointGuard Guard;
+  jobs::TFloatingPointGuard Guard;
   const TPairOutcome Outcome = lib::CalculateLibraryPair(LocatorA, LocatorB);
   if (!Outcome.Record) {
     // The reason as qadrix-cli gives it.
@@ -48,7 +49,8 @@ PYBIND11_MODULE(qadrix, Module) {
   Module.doc() =
       "Distance and azimuths between two Maidenhead locators, as the Qadrix window computes them.\n\n"
       "calculate(a, b) gives the results of the three earth models; calculate_many(a, b, model=...)\n"
-      "one model over many pairs on every processor; check_edi(path) checks an EDI\n"
+      "one model over many pairs on every processor; map(output, ...) draws the map of a pair or of\n"
+      "logs as `qadrix-cli map` does; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
       "--json` does.";
@@ -125,4 +127,19 @@ PYBIND11_MODULE(qadrix, Module) {
              "Call, Band, Section, Locator, ClaimedPoints, Points and Qsos (Line, Call, Verdict, Points,\n"
              "Reason). The messages about the logs (warnings, logs left out) come as UserWarning. Raises\n"
              "ValueError with the tool's reason when the contest cannot be judged.");
+
+  Module.def("map", &python::Map, py::arg("output"), py::arg("a") = py::none(), py::arg("b") = py::none(),
+             py::kw_only(), py::arg("edi") = py::none(), py::arg("adif") = py::none(), py::arg("radius") = py::none(),
+             py::arg("size") = py::none(), py::arg("my_locator") = py::none(),
+             "Draws the azimuthal-equidistant map that `qadrix-cli map` draws and writes it to output (str,\n"
+             "bytes or os.PathLike), SVG, PNG or PDF by its name's ending (.svg, .png, .pdf), whole or not\n"
+             "at all and never over a log being mapped. The map is of exactly one of: the pair of locators\n"
+             "a and b (either case; a is the centre), edi (one path or a list of paths of EDI logs of one\n"
+             "station), adif (the path of one ADI log; my_locator stands for a missing MY_GRIDSQUARE).\n"
+             "radius: km from 10 to 20016 (default: the farthest point, rounded up to a range ring);\n"
+             "size: pixels of a PNG from 64 to 8192 (default 1200). Returns the tool's message, e.g.\n"
+             "'map of 2 points written'. Raises ValueError naming a locator or a log that cannot be\n"
+             "mapped, or for a wrong argument; OSError when a file cannot be read or written;\n"
+             "RuntimeError when the coasts (package gmt-gshhg-low), the map's module or the rendering\n"
+             "fail; TypeError for an argument of a wrong type. The GIL is released while the map is drawn.");
 }

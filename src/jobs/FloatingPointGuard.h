@@ -1,11 +1,12 @@
 // The floating-point environment in which the engine computes, set up for
-// the length of one call from outside (C, Python) and handed back after.
+// the length of one call from outside (C, Python) and handed back after:
+// every face that calls a job from a caller's thread sets it up.
 #pragma once
 
 #include <cfenv>
 #include <cstdint>
 
-namespace qadrix::lib {
+namespace qadrix::jobs {
 
 // Saves the caller's environment (flags, rounding, enabled traps, x87
 // precision, flush-to-zero) and sets the default one: the earth models
@@ -76,4 +77,4 @@ class TFloatingPointGuard {
   std::fenv_t Caller_;
 };
 
-}  // namespace qadrix::lib
+}  // namespace qadrix::jobs
