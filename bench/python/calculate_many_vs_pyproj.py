@@ -2,8 +2,9 @@
 """Pairs per second of qadrix.calculate_many beside pyproj's vectorised
 Geod.inv on the same pairs: seeded random valid locators of 2, 4, 6 and 8
 characters, and for pyproj the centres of the same locators as numpy arrays
-of float64 (pyproj reads no locator). Wall-clock time, the best of several
-rounds taken in turn, so that a busy machine hurts both alike.
+of float64 (pyproj reads no locator). Pairs per second of wall-clock time
+and per second of processor time (all threads), each the best of several
+rounds taken in turn, so that a busy machine hurts all alike.
 
     PYTHONPATH=build/src/python python3 bench/python/calculate_many_vs_pyproj.py [PAIRS] [ROUNDS]
 """
@@ -28,14 +29,11 @@ def random_locator(rng):
     return "".join(rng.choice(ranges[position]) for position in range(length))
 
 
-def best_rate(pairs, run, rounds):
-    best = None
-    for _ in range(rounds):
-        start = time.perf_counter()
-        run()
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return pairs / best
+def rates(pairs, run):
+    """Pairs per second of wall-clock time and of processor time."""
+    wall, cpu = time.perf_counter(), time.process_time()
+    run()
+    return pairs / (time.perf_counter() - wall), pairs / max(time.process_time() - cpu, 1e-9)
 
 
 def main():
@@ -60,15 +58,16 @@ def main():
         "calculate_many 1924, lists of str": lambda: qadrix.calculate_many(a, b, model="1924"),
         "calculate_many sphere, lists of str": lambda: qadrix.calculate_many(a, b, model="sphere"),
     }
-    rates = {name: 0.0 for name in runs}
+    best = {name: (0.0, 0.0) for name in runs}
     # Round after round of every run in turn: a burst of other load on the
     # machine falls on all of them.
     for _ in range(rounds):
         for name, run in runs.items():
-            rates[name] = max(rates[name], best_rate(pairs, run, 1))
+            wall, cpu = rates(pairs, run)
+            best[name] = (max(best[name][0], wall), max(best[name][1], cpu))
     print(f"{pairs} pairs, {len(os.sched_getaffinity(0))} processors, load average {os.getloadavg()[0]:.2f}")
-    for name, rate in rates.items():
-        print(f"{rate:12,.0f} pairs/s  {name}")
+    for name, (wall, cpu) in best.items():
+        print(f"{wall:12,.0f} pairs/s {cpu:12,.0f} pairs/cpu-s  {name}")
 
 
 if __name__ == "__main__":
