@@ -26,7 +26,8 @@ PACKAGE_PACKAGES=(dpkg-dev file help2man)
 # binutils: readelf reads the binaries' search paths; geographiclib-tools:
 # GeodSolve, the yardstick of qadrix-cli's start-up benchmark; chromium
 # reads the contest's HTML pages as a browser; libproj-dev and python3-pyproj:
-# proj's geodesic, beside which the library's calls are benchmarked.
+# proj's geodesic, beside which the library's calls are benchmarked and
+# against which the Python module's many-pair distances are tested.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev python3-ephem binutils geographiclib-tools
   chromium libproj-dev python3-pyproj
   clang libclang-rt-dev
