@@ -114,7 +114,7 @@ typedef struct qadrix_distance_result {
 /*
  * Calculates from locator A to locator B on one earth model alone, model
  * one of QADRIX_MODEL_WGS84, QADRIX_MODEL_IE1924 and QADRIX_MODEL_SPHERIC:
- * it costs that model only (the sphere alone about a quarter of
+ * it costs that model only (the sphere alone under a third of the time of
  * qadrix_calculate), and its numbers are those of qadrix_calculate for the
  * model. Returns and fills *result as qadrix_calculate does
  * (QADRIX_ERROR_ARGUMENT also for a model that is none of the three); on an
