@@ -26,9 +26,11 @@ PACKAGE_PACKAGES=(dpkg-dev file help2man)
 # tests parse the SVG; python3-ephem: the sun tests' reference table;
 # binutils: readelf reads the binaries' search paths; geographiclib-tools:
 # GeodSolve, the yardstick of qadrix-cli's start-up benchmark; chromium
-# reads the contest's HTML pages as a browser.
+# reads the contest's HTML pages as a browser; libproj-dev and python3-pyproj:
+# proj's geodesic, beside which the library's calls are benchmarked and
+# against which the Python module's many-pair distances are tested.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev python3-ephem binutils geographiclib-tools
-  chromium
+  chromium libproj-dev python3-pyproj
   clang libclang-rt-dev
   xvfb xdotool openbox x11-utils libxcb1-dev
   python3-pytest python3-numpy mypy

@@ -11,8 +11,8 @@
 
 namespace qadrix {
 
-// The three earth models of a calculation.
-enum class TEarthModel { Wgs84, Spheric, Ie1924 };
+// The three earth models, in the order the run calculates them.
+enum class TEarthModel { Wgs84, Ie1924, Spheric };
 
 struct TCalculation {
   std::string LocatorA;  // trimmed locator texts (ISO 8859-1 bytes)

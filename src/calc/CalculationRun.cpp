@@ -1,5 +1,7 @@
 #include "calc/CalculationRun.h"
 
+#include <utility>
+
 #include "geo/Ie1924GreatEllipse.h"
 #include "geo/Locator.h"
 #include "geo/SphericModel.h"
@@ -76,6 +78,24 @@ class TOutcomeCollector : public TCalculationReceiver {
   TPairOutcome& Outcome_;
 };
 
+void RunModel(TEarthModel Model, TCalculation& C) {
+  switch (Model) {
+    case TEarthModel::Wgs84: RunWgs84(C); break;
+    case TEarthModel::Ie1924: RunIe1924(C); break;
+    case TEarthModel::Spheric: RunSpheric(C); break;
+  }
+}
+
+// The record's field of Model, once RunModel has filled it.
+std::optional<TModelResult> ModelField(TEarthModel Model, const TCalculation& C) {
+  switch (Model) {
+    case TEarthModel::Wgs84: return C.Wgs84;
+    case TEarthModel::Ie1924: return C.Ie1924;
+    case TEarthModel::Spheric: return C.Spheric;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string TrimLocatorText(std::string_view Text) {
@@ -106,12 +126,28 @@ std::optional<TCalculation> RunOneModel(std::string_view TextA, std::string_view
   TCalculation C = TrimmedRecord(TextA, TextB);
   if (!BothLocators(C)) return std::nullopt;
   FindCentres(C);
-  switch (Model) {
-    case TEarthModel::Wgs84: RunWgs84(C); break;
-    case TEarthModel::Ie1924: RunIe1924(C); break;
-    case TEarthModel::Spheric: RunSpheric(C); break;
-  }
+  RunModel(Model, C);
   return C;
+}
+
+TModelOutcome CalculateModel(TEarthModel Model, std::string_view TextA, std::string_view TextB) {
+  TModelOutcome Outcome;
+  TCalculation C = TrimmedRecord(TextA, TextB);
+  Outcome.LocatorAValid = LocatorKind(C.LocatorA) != 0;
+  Outcome.LocatorBValid = LocatorKind(C.LocatorB) != 0;
+  if (Outcome.LocatorAValid && Outcome.LocatorBValid) {
+    FindCentres(C);
+    try {
+      RunModel(Model, C);
+      Outcome.Result = ModelField(Model, C);
+      Outcome.Calculated = true;
+    } catch (const TArithmeticFault& Fault) {
+      Outcome.Fault = Fault;
+    }
+  }
+  Outcome.LocatorA = std::move(C.LocatorA);
+  Outcome.LocatorB = std::move(C.LocatorB);
+  return Outcome;
 }
 
 std::optional<Extended> SphericDistance(std::string_view TextA, std::string_view TextB) {

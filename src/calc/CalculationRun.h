@@ -69,6 +69,23 @@ TPairOutcome CalculatePair(std::string_view TextA, std::string_view TextB);
 // fault is raised as TArithmeticFault.
 std::optional<TCalculation> RunOneModel(std::string_view TextA, std::string_view TextB, TEarthModel Model);
 
+// One model alone, for a face asked for that model only: the steps of
+// CalculatePair up to the centres, then that model's step of the run and no
+// other, so that its result is the full record's bit for bit.
+struct TModelOutcome {
+  std::string LocatorA;  // the trimmed texts, ISO 8859-1 bytes
+  std::string LocatorB;
+  bool LocatorAValid = false;  // each text examined on its own
+  bool LocatorBValid = false;
+  bool Calculated = false;  // both valid and the model did not fault
+  // The record's field of the model, when calculated: none where WGS 84's
+  // iteration did not settle.
+  std::optional<TModelResult> Result;
+  std::optional<TArithmeticFault> Fault;  // the model's arithmetic faulted
+};
+
+TModelOutcome CalculateModel(TEarthModel Model, std::string_view TextA, std::string_view TextB);
+
 // The sphere's distance (km) alone, for work that scores with it and with
 // nothing else, such as the contest rule: the same steps as the run for the
 // sphere, so that it is bit for bit the record's Spheric.Distance (0 between

@@ -5,6 +5,8 @@
 // for its azimuths.
 #pragma once
 
+#include <optional>
+
 #include "calc/Calculation.h"
 #include "geo/Extended.h"
 
@@ -28,5 +30,16 @@ struct TStoredNumbers {
 };
 
 TStoredNumbers StoredNumbers(const TCalculation& Record);
+
+// One model's three numbers in the same form; International 1924, which
+// gives no azimuths, has -1 for both.
+struct TStoredModel {
+  Extended Distance = NoResultMarker;  // km, or -1
+  Extended AzimuthAB = NoResultMarker;  // degrees, or -1
+  Extended AzimuthBA = NoResultMarker;
+};
+
+// Result: the record's field of Model (none where WGS 84 did not settle).
+TStoredModel StoredModel(TEarthModel Model, const std::optional<TModelResult>& Result);
 
 }  // namespace qadrix

@@ -70,4 +70,10 @@ bool IsSameFile(const std::string& FileNameA, const std::string& FileNameB) {
   return StatusA.st_dev == StatusB.st_dev && StatusA.st_ino == StatusB.st_ino;
 }
 
+std::string ReadLogOperand(const std::string& FileName) {
+  return FileName == "-" ? ReadLogStream(STDIN_FILENO, StandardInputName) : ReadLogFile(FileName);
+}
+
+std::string LogNameOf(const std::string& FileName) { return FileName == "-" ? StandardInputName : FileName; }
+
 }  // namespace qadrix

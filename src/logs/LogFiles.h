@@ -35,6 +35,20 @@ std::string ReadLogFile(const std::string& FileName);
 // when it cannot be read, TLogError when it holds more than LargestLogBytes.
 std::string ReadLogStream(int Descriptor, const std::string& Name);
 
+// What "-" as a log's file name stands for in the messages and reports.
+inline constexpr const char* StandardInputName = "standard input";
+
+// Why a log command stopped when an allocation failed (std::bad_alloc).
+inline constexpr const char* LogOutOfMemory = "out of memory: the log is too large for the memory this process may use";
+
+// The log named FileName, "-" for standard input; see ReadLogFile and
+// ReadLogStream.
+std::string ReadLogOperand(const std::string& FileName);
+
+// The name of the log in messages and reports: FileName, or
+// StandardInputName for "-".
+std::string LogNameOf(const std::string& FileName);
+
 // True when both names lead to one file (same device and inode, whatever
 // the names or links); false when either does not exist.
 bool IsSameFile(const std::string& FileNameA, const std::string& FileNameB);

@@ -9,8 +9,10 @@
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/GivenPair.h"
 #include "python/AdifFill.h"
+#include "python/CalculateMany.h"
 #include "python/Contest.h"
 #include "python/EdiCheck.h"
+#include "python/Map.h"
 #include "python/Place.h"
 #include "qadrix/qadrix.h"
 
@@ -64,8 +66,10 @@ PYBIND11_MODULE(qadrix, Module) {
   Module.doc() =
       "Distance and azimuths between two Maidenhead locators, as the Qadrix window computes them.\n\n"
       "calculate(a, b) gives the results of the three earth models and long_path(a, b) the way round\n"
-      "the other side; locator_from_position(lat, lon), square(locator) and sun_times(place, date)\n"
-      "give a place on the grid as `qadrix-cli locator`, `square` and `sun` do; check_edi(path) checks an EDI\n"
+      "the other side; calculate_many(a, b, model=...) one model over many pairs on every processor;\n"
+      "locator_from_position(lat, lon), square(locator) and sun_times(place, date) give a place on\n"
+      "the grid as `qadrix-cli locator`, `square` and `sun` do; map(output, ...) draws the map of a\n"
+      "pair or of logs as `qadrix-cli map` does; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
       "--json` does.";
@@ -117,6 +121,21 @@ PYBIND11_MODULE(qadrix, Module) {
 
   python::AddPlaceFunctions(Module);
 
+  Module.def("calculate_many", &python::CalculateMany, py::arg("a"), py::arg("b"), py::kw_only(),
+             py::arg("model") = "wgs84", py::arg("threads") = 0u,
+             "One earth model from each locator of a to the locator of b at the same index, on every\n"
+             "processor: a and b are sequences of str of one length (lists, tuples, numpy arrays of str);\n"
+             "model 'wgs84', '1924' or 'sphere'; threads 0 for one for each processor (the values do not\n"
+             "depend on it). Only the model asked for is calculated, with the GIL released.\n"
+             "Returns a dict of 'distance' (km) and, for 'wgs84' and 'sphere', 'azimuth_ab' and\n"
+             "'azimuth_ba' (degrees): numpy float64 arrays, or lists of float where numpy is not\n"
+             "installed. Every value is the field of calculate(a[i], b[i]) for the model, bit for bit,\n"
+             "-1 included (WGS 84 not settling, the sphere for identical centres). A pair with an invalid\n"
+             "locator gives NaN in every array, so one bad line of a large log spoils only its own row;\n"
+             "so does a pair whose model's arithmetic faults. Raises TypeError for an item that is not\n"
+             "a str, naming its index, and ValueError for a and b of different lengths or an unknown\n"
+             "model.");
+
   Module.def("check_edi", &python::CheckEdi, py::arg("path"),
              "The check of one EDI log: the dict that `qadrix-cli edi --json` gives for the file, the same\n"
              "keys and values (Qsos, ComputedTotal, AllAgree, ...). A file that cannot be checked gives\n"
@@ -147,4 +166,19 @@ PYBIND11_MODULE(qadrix, Module) {
              "Call, Band, Section, Locator, ClaimedPoints, Points and Qsos (Line, Call, Verdict, Points,\n"
              "Reason). The messages about the logs (warnings, logs left out) come as UserWarning. Raises\n"
              "ValueError with the tool's reason when the contest cannot be judged.");
+
+  Module.def("map", &python::Map, py::arg("output"), py::arg("a") = py::none(), py::arg("b") = py::none(),
+             py::kw_only(), py::arg("edi") = py::none(), py::arg("adif") = py::none(), py::arg("radius") = py::none(),
+             py::arg("size") = py::none(), py::arg("my_locator") = py::none(),
+             "Draws the azimuthal-equidistant map that `qadrix-cli map` draws and writes it to output (str,\n"
+             "bytes or os.PathLike), SVG, PNG or PDF by its name's ending (.svg, .png, .pdf), whole or not\n"
+             "at all and never over a log being mapped. The map is of exactly one of: the pair of locators\n"
+             "a and b (either case; a is the centre), edi (one path or a list of paths of EDI logs of one\n"
+             "station), adif (the path of one ADI log; my_locator stands for a missing MY_GRIDSQUARE).\n"
+             "radius: km from 10 to 20016 (default: the farthest point, rounded up to a range ring);\n"
+             "size: pixels of a PNG from 64 to 8192 (default 1200). Returns the tool's message, e.g.\n"
+             "'map of 2 points written'. Raises ValueError naming a locator or a log that cannot be\n"
+             "mapped, or for a wrong argument; OSError when a file cannot be read or written;\n"
+             "RuntimeError when the coasts (package gmt-gshhg-low), the map's module or the rendering\n"
+             "fail; TypeError for an argument of a wrong type. The GIL is released while the map is drawn.");
 }

@@ -3,7 +3,7 @@
 # the module's documentation.
 import datetime
 import os
-from typing import Any, Iterable, Optional, Tuple, Union
+from typing import Any, Iterable, Literal, Optional, Sequence, Tuple, Union
 
 __version__: str
 
@@ -58,6 +58,11 @@ class LongPath:
 
 def long_path(a: str, b: str) -> LongPath:
     """The long path from locator a to locator b on International 1924 and the sphere."""
+
+
+def calculate_many(a: Sequence[str], b: Sequence[str], *, model: Literal["wgs84", "1924", "sphere"] = "wgs84",
+                   threads: int = 0) -> dict[str, Any]:
+    """One earth model over many pairs of locators, on every processor."""
 
 
 class Square:
@@ -126,3 +131,9 @@ def fill_adif(path: _Path, output: Optional[_Path] = None, *, model: str = "wgs8
 def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = 10, *,
             checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> dict[str, Any]:
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
+
+
+def map(output: _Path, a: Optional[str] = None, b: Optional[str] = None, *,
+        edi: Union[_Path, Iterable[_Path], None] = None, adif: Optional[_Path] = None, radius: Optional[float] = None,
+        size: Optional[int] = None, my_locator: Optional[str] = None) -> str:
+    """The map of a pair or of logs as `qadrix-cli map` draws it."""

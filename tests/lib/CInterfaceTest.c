@@ -208,6 +208,31 @@ static void TestCallersEnvironment(void) {
   fesetround(FE_TONEAREST);
 }
 
+/* A caller in the default environment gets back exactly the flags it had,
+ * whichever of them it had raised, and the results of the default
+ * environment, from the full calculation and from one model alone. */
+static void TestCallersFlags(void) {
+  const int Raised[] = {0, FE_INEXACT, FE_DIVBYZERO, FE_INVALID | FE_INEXACT, FE_UNDERFLOW, FE_OVERFLOW | FE_INEXACT};
+  qadrix_result Expected;
+  qadrix_distance_result ExpectedSphere;
+  feclearexcept(FE_ALL_EXCEPT);
+  CHECK(qadrix_calculate("JO65FR", "FN31PR", &Expected) == QADRIX_OK);
+  CHECK(qadrix_distance(QADRIX_MODEL_SPHERIC, "JO65FR", "FN31PR", &ExpectedSphere) == QADRIX_OK);
+  for (size_t I = 0; I < sizeof Raised / sizeof Raised[0]; ++I) {
+    qadrix_result R;
+    qadrix_distance_result Sphere;
+    feclearexcept(FE_ALL_EXCEPT);
+    feraiseexcept(Raised[I]);
+    CHECK(qadrix_calculate("JO65FR", "FN31PR", &R) == QADRIX_OK);
+    CHECK(SameResult(&R, &Expected));
+    CHECK(fetestexcept(FE_ALL_EXCEPT) == Raised[I]);
+    CHECK(qadrix_distance(QADRIX_MODEL_SPHERIC, "JO65FR", "FN31PR", &Sphere) == QADRIX_OK);
+    CHECK(memcmp(&Sphere, &ExpectedSphere, sizeof Sphere) == 0);
+    CHECK(fetestexcept(FE_ALL_EXCEPT) == Raised[I]);
+  }
+  feclearexcept(FE_ALL_EXCEPT);
+}
+
 int main(void) {
   TestShownValues();
   TestFullValues();
@@ -218,6 +243,7 @@ int main(void) {
   TestNullPointers();
   TestQsoPoints();
   TestCallersEnvironment();
+  TestCallersFlags();
   if (Failures > 0) {
     fprintf(stderr, "%d checks failed\n", Failures);
     return 1;

@@ -1,35 +1,15 @@
 // qadrix-cli map: the azimuthal-equidistant map of a pair of locators or of
-// logs, as SVG, PNG or PDF.
+// logs, as SVG, PNG or PDF (the map job, jobs/MapJob.h).
 #pragma once
 
 #include <iosfwd>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "map/GshhgLines.h"
-#include "map/MapDrawing.h"
-#include "map/MapRender.h"
+#include "jobs/MapJob.h"
 
 namespace qadrix::cli {
 
-enum class TMapSource {
-  Pair,           // Operands: locator A (the centre) and locator B, capitals
-  Edi,            // Operands: EDI logs of one station ("-": standard input)
-  Adif,           // Operands: one ADI log
-  StandardInput,  // Operands: "-", one log read as EDI or ADIF by its first bytes
-};
-
-struct TMapOptions {
-  std::string Output;  // -o OUT
-  map::TMapFormat Format = map::TMapFormat::Svg;  // from OUT's name
-  int SizePx = map::DefaultPngSize;     // PNG only
-  std::optional<double> RadiusKm;      // --radius
-  std::string MyLocator;               // --my-locator, ADIF only; capitals
-  TMapSource Source = TMapSource::Pair;
-  std::vector<std::string> Operands;
-  std::string GshhgFolder = map::GshhgFolder;
-};
+using jobs::TMapOptions;
+using jobs::TMapSource;
 
 // Draws the map and writes it to Output, whole or not at all, never over an
 // input log; what was drawn, or why nothing was, goes to Err, with what was

@@ -26,12 +26,6 @@ void TakeClosedStandardDescriptors() {
   }
 }
 
-std::string ReadLogOperand(const std::string& FileName) {
-  return FileName == "-" ? ReadLogStream(STDIN_FILENO, StandardInputName) : ReadLogFile(FileName);
-}
-
-std::string LogNameOf(const std::string& FileName) { return FileName == "-" ? StandardInputName : FileName; }
-
 std::string LogThatIsStandardOutput(const std::vector<std::string>& FileNames) {
   struct stat Output {};
   if (::fstat(STDOUT_FILENO, &Output) != 0 || !S_ISREG(Output.st_mode)) return {};

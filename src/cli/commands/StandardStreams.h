@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "logs/LogFiles.h"  // LogOutOfMemory
+#include "logs/LogFiles.h"
 
 namespace qadrix::cli {
 
-// What "-" as a log's file name stands for in the messages and reports.
-inline constexpr const char* StandardInputName = "standard input";
+// "-" as a log's name, and the log read whole (logs/LogFiles.h).
+using qadrix::LogNameOf;
+using qadrix::LogOutOfMemory;
+using qadrix::ReadLogOperand;
+using qadrix::StandardInputName;
 
 // For each of standard input, output and error that the caller left closed,
 // opens /dev/null in its place the wrong way round (standard output for
@@ -19,14 +22,6 @@ inline constexpr const char* StandardInputName = "standard input";
 // every use of it fails as on a closed descriptor (EBADF), so output to a
 // closed standard output is reported, never written into a log.
 void TakeClosedStandardDescriptors();
-
-// The log named FileName, "-" for standard input; see ReadLogFile and
-// ReadLogStream (logs/LogFiles.h).
-std::string ReadLogOperand(const std::string& FileName);
-
-// The name of the log in messages and reports: FileName, or
-// StandardInputName for "-".
-std::string LogNameOf(const std::string& FileName);
 
 // The first of FileNames ("-" for standard input) that is the file standard
 // output writes to (same device and inode), when standard output is a

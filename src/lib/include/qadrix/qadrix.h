@@ -91,6 +91,40 @@ typedef struct qadrix_result {
  */
 int qadrix_calculate(const char *locator_a, const char *locator_b, qadrix_result *result);
 
+/* The earth models, for the functions that calculate one of them alone. */
+enum {
+  QADRIX_MODEL_WGS84 = 0,  /* WGS 84 ellipsoid, Vincenty's inverse method: distance and azimuths */
+  QADRIX_MODEL_IE1924 = 1, /* International Ellipsoid of 1924, great ellipse: distance only */
+  QADRIX_MODEL_SPHERIC = 2 /* sphere of 111.2 km per degree: distance and azimuths */
+};
+
+/*
+ * One earth model's results between the centres of locator A and locator
+ * B: the values of qadrix_result for that model, bit for bit, with -1 where
+ * the model gives no result (WGS 84 where Vincenty's iteration does not
+ * settle, so distance -1 means exactly that on WGS 84; the sphere for two
+ * identical centres) and for both azimuths of the International Ellipsoid
+ * of 1924, which gives none.
+ */
+typedef struct qadrix_distance_result {
+  double distance;   /* km, or -1 */
+  double azimuth_ab; /* degrees at A towards B, or -1 */
+  double azimuth_ba; /* degrees at B towards A, or -1 */
+} qadrix_distance_result;
+
+/*
+ * Calculates from locator A to locator B on one earth model alone, model
+ * one of QADRIX_MODEL_WGS84, QADRIX_MODEL_IE1924 and QADRIX_MODEL_SPHERIC:
+ * it costs that model only (the sphere alone under a third of the time of
+ * qadrix_calculate), and its numbers are those of qadrix_calculate for the
+ * model. Returns and fills *result as qadrix_calculate does
+ * (QADRIX_ERROR_ARGUMENT also for a model that is none of the three); on an
+ * error every field of *result (when given) is 0.
+ * Example: "JO65FR" to "JO55TT" on QADRIX_MODEL_SPHERIC gives 52.942 km,
+ * 280.4 and 99.7 degrees.
+ */
+int qadrix_distance(int model, const char *locator_a, const char *locator_b, qadrix_distance_result *result);
+
 /*
  * The centre of the square that the locator names: *lat and *lon in
  * degrees. Returns QADRIX_OK, QADRIX_ERROR_LOCATOR_A for an invalid locator
