@@ -143,7 +143,7 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
     if (Qso.LocatorScores) {
       const TLogSphericDistance Distance =
           CalculateLogSphericDistance(Log.ScoredLocator, std::string_view(Qso.Locator, ScoredLocatorLength));
-      if (Distance.Km) Verdict.DistanceKm = static_cast<std::int32_t>(CommencedKm(*Distance.Km));
+      if (Distance.Km) Verdict.DistanceKm = static_cast<std::int16_t>(CommencedKm(*Distance.Km));
     }
     if (Qso.Minute == NoNumber || Qso.Call == NoCall || !Qso.LocatorScores) continue;  // invalid
     if (!Rules_.InPeriod(Qso.Minute)) {

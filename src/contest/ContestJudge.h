@@ -26,14 +26,17 @@ struct TWorkedEntry {
 
 inline constexpr std::uint32_t NoIndex = 0xFFFFFFFF;
 
-// What the cross-check makes of one QSO, in numbers (16 bytes a QSO).
+// What the cross-check makes of one QSO, in numbers (12 bytes a QSO).
 struct TJudgedQso {
-  std::int32_t DistanceKm = NoNumber;  // commenced km by the rule, when both locators allow it
-  std::uint32_t OtherLog = NoIndex;    // the other station's log looked at, index into TContest::Logs
+  std::uint32_t OtherLog = NoIndex;  // the other station's log looked at, index into TContest::Logs
   // The matching QSO in OtherLog; of a duplicate, the earlier QSO of its own log.
   std::uint32_t OtherQso = NoIndex;
+  // Commenced km by the rule, when both locators allow it: at most 20,038,
+  // half the earth's circumference.
+  std::int16_t DistanceKm = NoNumber;
   jobs::TContestVerdict Verdict = jobs::TContestVerdict::Invalid;
 };
+static_assert(sizeof(TJudgedQso) == 12, "the verdicts of a million QSOs are held at once");
 
 // An entry's verdicts and the score they make.
 struct TJudgedLog {

@@ -21,7 +21,7 @@ namespace qadrix::jobs {
 using contest::TContestError;
 
 // What the cross-check makes of one QSO, in the order the rules try them.
-enum class TContestVerdict {
+enum class TContestVerdict : std::uint8_t {
   Invalid,         // date, time or call unreadable, or no 6 or 8-character received locator
   OutOfPeriod,     // outside every period of the rules
   NotEligible,     // a call outside the rules' call pattern
