@@ -50,11 +50,25 @@ void CheckEachLogAlone(benchmark::State& State) {
 }
 BENCHMARK(CheckEachLogAlone)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// Takes each judged entry and lets it go, as the command line does after
+// writing it.
+class TCountingSink : public qadrix::jobs::TContestSink {
+ public:
+  void Begin(const qadrix::jobs::TContestResult&) override {}
+  void Take(std::size_t, qadrix::jobs::TContestEntry& Entry) override { Qsos += Entry.Qsos.size(); }
+  std::size_t Qsos = 0;
+};
+
+// All logs read, indexed and judged, every entry told in words and handed out.
 void CrossCheckAllLogs(benchmark::State& State) {
   qadrix::jobs::TContestOptions Options;
   Options.Logs = ContestLogs();
   Options.Threads = static_cast<unsigned>(State.range(0));
-  for (auto _ : State) benchmark::DoNotOptimize(qadrix::jobs::JudgeContest(Options).Entries.size());
+  for (auto _ : State) {
+    TCountingSink Sink;
+    qadrix::jobs::JudgeContest(Options, Sink);
+    benchmark::DoNotOptimize(Sink.Qsos);
+  }
 }
 BENCHMARK(CrossCheckAllLogs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

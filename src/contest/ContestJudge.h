@@ -1,9 +1,13 @@
 // The cross-check of a contest's logs: each QSO of an entry gets the first
-// verdict that applies, looked up in the worked station's log.
+// verdict that applies, looked up in the worked station's log. The verdicts
+// of every entry are kept as a few numbers a QSO until the entries are
+// ranked; an entry is told in words (ContestReasons.cpp) only when it is
+// handed out.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +24,28 @@ struct TWorkedEntry {
   std::uint32_t Qso = 0;   // index into that log's Qsos
 };
 
+inline constexpr std::uint32_t NoIndex = 0xFFFFFFFF;
+
+// What the cross-check makes of one QSO, in numbers (12 bytes a QSO).
+struct TJudgedQso {
+  std::uint32_t OtherLog = NoIndex;  // the other station's log looked at, index into TContest::Logs
+  // The matching QSO in OtherLog; of a duplicate, the earlier QSO of its own log.
+  std::uint32_t OtherQso = NoIndex;
+  // Commenced km by the rule, when both locators allow it: at most 20,038,
+  // half the earth's circumference.
+  std::int16_t DistanceKm = NoNumber;
+  jobs::TContestVerdict Verdict = jobs::TContestVerdict::Invalid;
+};
+static_assert(sizeof(TJudgedQso) == 12, "the verdicts of a million QSOs are held at once");
+
+// An entry's verdicts and the score they make.
+struct TJudgedLog {
+  std::vector<TJudgedQso> Qsos;  // in the order of the log's Qsos
+  std::int64_t Points = 0;
+  long ValidQsos = 0;                    // QSOs that keep points
+  std::optional<std::size_t> BestDx;     // index into Qsos of the longest QSO that keeps points
+};
+
 // The logs of one contest, one a station and band, and their indexes.
 class TContest {
  public:
@@ -29,7 +55,14 @@ class TContest {
   const std::vector<TContestLog>& Logs() const { return Logs_; }
 
   // Judges every QSO of Logs()[Log]. Safe on several threads at once.
-  jobs::TContestEntry Judged(std::size_t Log) const;
+  TJudgedLog Judged(std::size_t Log) const;
+  // The entry of Logs()[Log] as a row of the results (jobs::EntryRow): its
+  // header values and score, of its QSOs only its best DX.
+  jobs::TContestEntry EntryRow(std::size_t Log, const TJudgedLog& Judged) const;
+  // The entry with every QSO in words: its fields, the reason of its
+  // verdict, the other log's record of a lost one (ContestReasons.cpp).
+  // Safe on several threads at once.
+  jobs::TContestEntry Entry(std::size_t Log, const TJudgedLog& Judged) const;
 
  private:
   // The log of Station on the band, if it sent one.
@@ -37,10 +70,18 @@ class TContest {
   // The QSOs of the band with Call worked, by log and then file order.
   std::pair<const TWorkedEntry*, const TWorkedEntry*> WorkedWith(int BandMhz, std::uint32_t Call) const;
 
-  struct TMatch;
-  TMatch Matched(const TContestLog& Own, const TIndexedQso& Qso) const;
-  TMatch MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, const TContestLog& Other) const;
-  TMatch MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
+  TJudgedQso Matched(const TContestLog& Own, const TIndexedQso& Qso) const;
+  TJudgedQso MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, std::uint32_t Other) const;
+  TJudgedQso MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
+  // The entry without its QSOs.
+  jobs::TContestEntry EntryHead(std::size_t Log, const TJudgedLog& Judged) const;
+  // The QSO Own.Qsos[Index], whose record is Record, in words.
+  jobs::TContestQso Told(const TContestLog& Own, std::size_t Index, const TEdiQso& Record,
+                         const TJudgedQso& Judged) const;
+  // Why the QSO got its verdict: a sentence naming what the other log holds.
+  std::string Reason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,
+                     const TJudgedQso& Judged) const;
+  std::uint32_t IndexOf(const TContestLog& Log) const { return static_cast<std::uint32_t>(&Log - Logs_.data()); }
 
   TContestRules Rules_;
   TCallNumbers Calls_;

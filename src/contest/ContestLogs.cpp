@@ -117,6 +117,7 @@ TReadContestLog ReadContestLog(std::string File, std::string Bytes) {
   for (std::size_t Stretch = 0; Stretch < Log.Edi.Stretches.size(); ++Stretch)
     ForEachEdiQsoOfStretch(Log.Edi, Stretch, [&](const TEdiQso& Qso) {
       Log.Qsos.push_back(IndexedQso(Log.Edi, Qso));
+      Log.ClaimedPoints += Qso.ClaimedPoints.value_or(0);
       Read.WorkedCalls.push_back(Qso.ErrorCall ? std::string() : BaseCall(Qso.Call));
     });
   return Read;

@@ -42,6 +42,7 @@ struct TContestLog {
   std::string PSect;    // as written, blanks around it removed
   std::string Locator;  // PWWLo as written
   std::string ScoredLocator;  // PWWLo's first 6 characters, capitals
+  std::int64_t ClaimedPoints = 0;  // the sum of its QSOs' own points
   std::vector<TIndexedQso> Qsos;  // in the order of the file
   std::vector<std::uint32_t> ByTime;  // indexes into Qsos with a minute, by minute, then file order
 

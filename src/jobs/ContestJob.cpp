@@ -129,11 +129,20 @@ std::pair<std::size_t, std::string> SectionOrder(const TContestRules& Rules, con
   return {Rules.Sections.size(), Section};
 }
 
-void RankEntries(const TContestRules& Rules, std::vector<TContestEntry>& Entries) {
-  std::stable_sort(Entries.begin(), Entries.end(), [&Rules](const TContestEntry& A, const TContestEntry& B) {
-    return std::tuple(A.BandMhz, SectionOrder(Rules, A.Section), -A.Points, A.Call, A.File) <
-           std::tuple(B.BandMhz, SectionOrder(Rules, B.Section), -B.Points, B.Call, B.File);
-  });
+// Ranks Entries: sorted by band, section and points, each given its place.
+// Returns where each entry was before.
+std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TContestEntry>& Entries) {
+  std::vector<std::size_t> Order(Entries.size());
+  for (std::size_t Index = 0; Index < Order.size(); ++Index) Order[Index] = Index;
+  const auto Key = [&](std::size_t Index) {
+    const TContestEntry& Entry = Entries[Index];
+    return std::tuple(Entry.BandMhz, SectionOrder(Rules, Entry.Section), -Entry.Points, Entry.Call, Entry.File);
+  };
+  std::stable_sort(Order.begin(), Order.end(), [&Key](std::size_t A, std::size_t B) { return Key(A) < Key(B); });
+  std::vector<TContestEntry> Ranked;
+  Ranked.reserve(Entries.size());
+  for (const std::size_t Index : Order) Ranked.push_back(std::move(Entries[Index]));
+  Entries = std::move(Ranked);
   // Equal points share a place; the next place counts the entries before it.
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
     TContestEntry& Entry = Entries[Index];
@@ -151,16 +160,39 @@ void RankEntries(const TContestRules& Rules, std::vector<TContestEntry>& Entries
       Entry.Rank = static_cast<int>(Index - GroupStart) + 1;
     }
   }
+  return Order;
 }
+
+// Keeps every entry handed out.
+class TWholeResult : public TContestSink {
+ public:
+  explicit TWholeResult(TContestResult& Result) : Result_(Result) {}
+  void Begin(const TContestResult& Ranked) override { Result_ = Ranked; }
+  void Take(std::size_t Index, TContestEntry& Entry) override { Result_.Entries[Index] = std::move(Entry); }
+
+ private:
+  TContestResult& Result_;
+};
 
 }  // namespace
 
-TContestResult JudgeContest(const TContestOptions& Options) {
+TContestEntry EntryRow(const TContestEntry& Entry) {
+  TContestEntry Row = Entry;
+  Row.Qsos.clear();
+  if (Entry.BestDx) {
+    Row.Qsos.push_back(Entry.Qsos[*Entry.BestDx]);
+    Row.BestDx = 0;
+  }
+  return Row;
+}
+
+TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) {
   TContestResult Result;
   TContestRules Rules = RulesOf(Options);
   std::vector<TGivenLog> Given;
   AddGivenLogs(Options.Logs, false, Given);
   AddGivenLogs(Options.Checklogs, true, Given);
+  for (const TGivenLog& Log : Given) Result.Files.push_back(Log.File);
   const unsigned Threads = WorkerThreads(Options.Threads);
 
   TLogCollector Collector(Rules, Result);
@@ -178,12 +210,37 @@ TContestResult JudgeContest(const TContestOptions& Options) {
   }
 
   const contest::TContest Contest(std::move(Rules), std::move(Collector.Calls()), std::move(Collector.Logs()));
-  Result.Entries.reserve(Entries.size());
-  ForEachInOrder<TContestEntry>(
+  std::vector<contest::TJudgedLog> Judged(Entries.size());
+  ForEachInOrder<contest::TJudgedLog>(
       Entries.size(), Threads,
-      [&](std::size_t Index, TContestEntry& Entry) { Entry = Contest.Judged(Entries[Index]); },
-      [&Result](std::size_t, TContestEntry& Entry) { Result.Entries.push_back(std::move(Entry)); });
-  RankEntries(Contest.Rules(), Result.Entries);
+      [&](std::size_t Index, contest::TJudgedLog& Log) { Log = Contest.Judged(Entries[Index]); },
+      [&Judged](std::size_t Index, contest::TJudgedLog& Log) { Judged[Index] = std::move(Log); });
+  for (std::size_t Index = 0; Index < Entries.size(); ++Index)
+    Result.Entries.push_back(Contest.EntryRow(Entries[Index], Judged[Index]));
+  const std::vector<std::size_t> Order = RankEntries(Contest.Rules(), Result.Entries);
+
+  Sink.Begin(Result);
+  // Each entry is told in words on a worker, handed out in the order of the
+  // results and let go; its verdicts go with it.
+  ForEachInOrder<TContestEntry>(
+      Order.size(), Threads,
+      [&](std::size_t Index, TContestEntry& Entry) {
+        contest::TJudgedLog& Verdicts = Judged[Order[Index]];
+        Entry = Contest.Entry(Entries[Order[Index]], Verdicts);
+        Entry.Rank = Result.Entries[Index].Rank;
+        Verdicts = {};
+      },
+      [&Sink](std::size_t Index, TContestEntry& Entry) {
+        Sink.Take(Index, Entry);
+        Entry = {};
+      });
+  return Result;
+}
+
+TContestResult JudgeContest(const TContestOptions& Options) {
+  TContestResult Result;
+  TWholeResult Whole(Result);
+  JudgeContest(Options, Whole);
   return Result;
 }
 

@@ -3,6 +3,9 @@
 // ranked per band and section. One function over plain options and a plain
 // result; the command line, the C library and the Python module only turn
 // their inputs into TContestOptions and the result into their own form.
+// The entries are handed out one at a time (TContestSink), so that a face
+// writes each and lets it go: only the verdicts, a few numbers a QSO, are
+// held for the whole contest.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +25,7 @@ using contest::TContestError;
 using contest::LargestToleranceMinutes;
 
 // What the cross-check makes of one QSO, in the order the rules try them.
-enum class TContestVerdict {
+enum class TContestVerdict : std::uint8_t {
   Invalid,         // date, time or call unreadable, or no 6 or 8-character received locator
   OutOfPeriod,     // outside every period of the rules
   NotEligible,     // a call outside the rules' call pattern
@@ -68,6 +71,10 @@ struct TContestEntry {
   std::vector<TContestQso> Qsos;      // in the order of the file
 };
 
+// The entry as a row of the results: its QSOs left out but its best DX,
+// which is then Qsos[0].
+TContestEntry EntryRow(const TContestEntry& Entry);
+
 struct TContestOptions {
   std::vector<std::string> Logs;       // EDI files, or folders of them
   std::vector<std::string> Checklogs;  // matched against, never ranked
@@ -88,11 +95,27 @@ struct TContestResult {
   // A log could not be read or placed, and was left out (its message is
   // among Messages).
   bool SomeLogLeftOut = false;
+  // Every file read, logs and checklogs, those left out too.
+  std::vector<std::string> Files;
 };
 
+// Takes a judged contest in the order of the results.
+class TContestSink {
+ public:
+  virtual ~TContestSink() = default;
+  // Before any entry: the result with its entries ranked, each as a row of
+  // the results (EntryRow).
+  virtual void Begin(const TContestResult& Ranked) = 0;
+  // Each entry with its QSOs, in the order of Ranked.Entries (Index).
+  virtual void Take(std::size_t Index, TContestEntry& Entry) = 0;
+};
+
+// Judges the contest and hands it to Sink; returns what Begin was given.
 // Throws TContestError for what stops the whole judging (a rules file that
-// cannot be read or is wrong, no log to judge, out of memory reported by the
-// caller's handler).
+// cannot be read or is wrong, no log to judge), and what Sink throws.
+TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink);
+
+// The whole result at once, every QSO of every entry in memory.
 TContestResult JudgeContest(const TContestOptions& Options);
 
 }  // namespace qadrix::jobs

@@ -39,16 +39,37 @@ void AppendEntryJson(const TContestEntry& Entry, std::string& Out) {
   Out += "]}";
 }
 
+// The end of the object: the entries' array closed, the messages after it.
+std::string JsonEnd(const std::vector<std::string>& Messages) {
+  TJson Shown = TJson::array();
+  for (const std::string& Message : Messages) Shown.push_back(ShownBytes(Message));
+  return "],\"Messages\":" + Shown.dump() + "}\n";
+}
+
+constexpr const char* JsonStart = "{\"Entries\":[";
+
 }  // namespace
 
+void TContestJsonSink::Begin(const TContestResult& Ranked) {
+  Messages_ = Ranked.Messages;
+  Write_(JsonStart);
+}
+
+void TContestJsonSink::Take(std::size_t Index, TContestEntry& Entry) {
+  std::string Out = Index > 0 ? "," : "";
+  AppendEntryJson(Entry, Out);
+  Write_(Out);
+}
+
+void TContestJsonSink::Finish() { Write_(JsonEnd(Messages_)); }
+
 std::string ContestJsonText(const TContestResult& Result) {
-  std::string Out = "{\"Entries\":[";
+  std::string Out = JsonStart;
   for (std::size_t Index = 0; Index < Result.Entries.size(); ++Index) {
     if (Index > 0) Out += ',';
     AppendEntryJson(Result.Entries[Index], Out);
   }
-  Out += "]}\n";
-  return Out;
+  return Out + JsonEnd(Result.Messages);
 }
 
 }  // namespace qadrix::jobs

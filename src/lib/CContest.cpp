@@ -54,7 +54,11 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
     if (tolerance_minutes >= 0) Options.ToleranceMinutes = tolerance_minutes;
     Options.Threads = threads;
     try {
-      *json = HandedOver(jobs::ContestJsonText(jobs::JudgeContest(Options)));
+      std::string Text;
+      jobs::TContestJsonSink Sink([&Text](const std::string& Piece) { Text += Piece; });
+      jobs::JudgeContest(Options, Sink);
+      Sink.Finish();
+      *json = HandedOver(Text);
     } catch (const jobs::TContestError& Error) {
       CopyText(Error.what(), error, error_size);
       return static_cast<int>(QADRIX_ERROR_CONTEST);

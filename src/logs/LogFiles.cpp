@@ -65,9 +65,14 @@ std::string ReadLogStream(int Descriptor, const std::string& Name) {
 }
 
 bool IsSameFile(const std::string& FileNameA, const std::string& FileNameB) {
-  struct stat StatusA {}, StatusB {};
-  if (::stat(FileNameA.c_str(), &StatusA) != 0 || ::stat(FileNameB.c_str(), &StatusB) != 0) return false;
-  return StatusA.st_dev == StatusB.st_dev && StatusA.st_ino == StatusB.st_ino;
+  const std::optional<TFileIdentity> A = FileIdentity(FileNameA);
+  return A && A == FileIdentity(FileNameB);
+}
+
+std::optional<TFileIdentity> FileIdentity(const std::string& FileName) {
+  struct stat Status {};
+  if (::stat(FileName.c_str(), &Status) != 0) return std::nullopt;
+  return TFileIdentity{Status.st_dev, Status.st_ino};
 }
 
 std::string ReadLogOperand(const std::string& FileName) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -52,5 +53,14 @@ std::string LogNameOf(const std::string& FileName);
 // True when both names lead to one file (same device and inode, whatever
 // the names or links); false when either does not exist.
 bool IsSameFile(const std::string& FileNameA, const std::string& FileNameB);
+
+// The file a name leads to (device and inode), for comparing many names
+// with many; none when it does not exist.
+struct TFileIdentity {
+  unsigned long long Device = 0;
+  unsigned long long Inode = 0;
+  auto operator<=>(const TFileIdentity&) const = default;
+};
+std::optional<TFileIdentity> FileIdentity(const std::string& FileName);
 
 }  // namespace qadrix

@@ -39,19 +39,20 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
   if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
   Options.Threads = Threads;
-  jobs::TContestResult Result;
+  jobs::TContestResult Ranked;  // the entries without their QSOs
   std::string Json;
   try {
     py::gil_scoped_release Release;
     jobs::TFloatingPointGuard Guard;
-    Result = jobs::JudgeContest(Options);
-    Json = jobs::ContestJsonText(Result);
+    jobs::TContestJsonSink Sink([&Json](const std::string& Piece) { Json += Piece; });
+    Ranked = jobs::JudgeContest(Options, Sink);
+    Sink.Finish();
   } catch (const jobs::TContestError& Error) {
     throw py::value_error(jobs::ShownBytes(Error.what()));
   }
   const py::object Warn = py::module_::import("warnings").attr("warn");
   const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Result.Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+  for (const std::string& Message : Ranked.Messages) Warn(jobs::ShownBytes(Message), Category, 2);
   return py::module_::import("json").attr("loads")(Json);
 }
 

@@ -164,7 +164,8 @@ PYBIND11_MODULE(qadrix, Module) {
              "that get no place in the results; threads: 0 for every processor, the result the same on any\n"
              "number. Returns the dict of the tool's JSON: Entries, each with File,\n"
              "Call, Band, Section, Locator, ClaimedPoints, Points and Qsos (Line, Call, Verdict, Points,\n"
-             "Reason). The messages about the logs (warnings, logs left out) come as UserWarning. Raises\n"
+             "Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
+             "UserWarning too. Raises\n"
              "ValueError with the tool's reason when the contest cannot be judged.");
 
   Module.def("map", &python::Map, py::arg("output"), py::arg("a") = py::none(), py::arg("b") = py::none(),

@@ -33,24 +33,58 @@ std::string InFolder(const std::string& Folder, const std::string& Name) {
 
 }  // namespace
 
+TContestOutputWriter::TContestOutputWriter(std::string Folder, TContestOutputOptions Options)
+    : Folder_(std::move(Folder)),
+      UbnFolder_(InFolder(Folder_, "ubn")),
+      PageFolder_(InFolder(Folder_, "entries")),
+      Options_(std::move(Options)) {}
+
+void TContestOutputWriter::RefuseInput(const std::string& File) const {
+  const std::optional<TFileIdentity> Identity = FileIdentity(File);
+  if (Identity && Inputs_.count(*Identity) > 0)
+    throw jobs::TContestError(File + ": is a log of the contest; a result file is never written over its input");
+}
+
+void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
+  Rows_ = Ranked;
+  for (jobs::TContestEntry& Row : Rows_.Entries) Row = jobs::EntryRow(Row);
+  Stems_ = EntryFileStems(Ranked.Entries);
+  for (const std::string& File : Ranked.Files)
+    if (const std::optional<TFileIdentity> Identity = FileIdentity(File)) Inputs_.insert(*Identity);
+  if (!Inputs_.empty()) {
+    for (const char* Name : {"results.csv", "index.html"}) RefuseInput(InFolder(Folder_, Name));
+    for (const std::string& Stem : Stems_) {
+      RefuseInput(InFolder(UbnFolder_, Stem + ".txt"));
+      RefuseInput(InFolder(PageFolder_, Stem + ".html"));
+    }
+  }
+  for (const std::string& Made : {Folder_, UbnFolder_, PageFolder_}) MakeFolder(Made);
+  ReplaceFileWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
+}
+
+void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
+  ReplaceFileWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, Rows_.ContestName));
+  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, Rows_.ContestName);
+  std::optional<TEntryMap> Map;
+  if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options_.GshhgFolder), Plot->Groups};
+  ReplaceFileWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
+                   EntryPage(Entry, Rows_.ContestName, Stems_[Index], Map));
+  if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
+}
+
+void TContestOutputWriter::Finish() {
+  ReplaceFileWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
+}
+
 void WriteContestOutput(const jobs::TContestResult& Result, const std::string& Folder,
                         const TContestOutputOptions& Options) {
-  const std::string UbnFolder = InFolder(Folder, "ubn");
-  const std::string PageFolder = InFolder(Folder, "entries");
-  for (const std::string& Made : {Folder, UbnFolder, PageFolder}) MakeFolder(Made);
-  const std::vector<std::string> Stems = EntryFileStems(Result.Entries);
-  ReplaceFileWhole(InFolder(Folder, "results.csv"), ResultsCsv(Result));
+  TContestOutputWriter Writer(Folder, Options);
+  Writer.Begin(Result);
   for (std::size_t Index = 0; Index < Result.Entries.size(); ++Index) {
-    const jobs::TContestEntry& Entry = Result.Entries[Index];
-    ReplaceFileWhole(InFolder(UbnFolder, Stems[Index] + ".txt"), UbnReport(Entry, Result.ContestName));
-    const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, Result.ContestName);
-    std::optional<TEntryMap> Map;
-    if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options.GshhgFolder), Plot->Groups};
-    ReplaceFileWhole(InFolder(PageFolder, Stems[Index] + ".html"),
-                     EntryPage(Entry, Result.ContestName, Stems[Index], Map));
-    if (Options.Progress) Options.Progress(Index + 1, Result.Entries.size());
+    jobs::TContestEntry Entry = Result.Entries[Index];
+    Writer.Take(Index, Entry);
   }
-  ReplaceFileWhole(InFolder(Folder, "index.html"), ResultsPage(Result, Stems));
+  Writer.Finish();
 }
 
 }  // namespace qadrix::reports

@@ -56,7 +56,8 @@ TEST_F(ContestCommandTest, JsonHoldsTheKeysOfEveryEntryAndQso) {
   const auto Run = RunTool({"contest", "--json", Paths[0], Paths[1]});
   ASSERT_EQ(Run.ExitStatus, 0) << Run.Err;
   const nlohmann::json Json = nlohmann::json::parse(Run.Out);
-  ASSERT_EQ(Json.size(), 1u);
+  ASSERT_EQ(Json.size(), 2u);
+  EXPECT_EQ(Json["Messages"], nlohmann::json::array());
   ASSERT_EQ(Json["Entries"].size(), 2u);
   const nlohmann::json& Entry = Json["Entries"][1];
   std::vector<std::string> Keys;
@@ -82,6 +83,14 @@ TEST_F(ContestCommandTest, ALogLeftOutGivesExitStatus2AndTheOthersAreJudged) {
   EXPECT_EQ(Run.ExitStatus, 2);
   EXPECT_NE(Run.Err.find("bad.edi"), std::string::npos) << Run.Err;
   EXPECT_NE(Run.Out.find("S50AAA"), std::string::npos);
+
+  // The JSON holds the message as standard error shows it after the program's name.
+  const auto Json = RunTool({"contest", "--json", Paths[0], Paths[1], (Folder / "bad.edi").string()});
+  EXPECT_EQ(Json.ExitStatus, 2);
+  const nlohmann::json Messages = nlohmann::json::parse(Json.Out)["Messages"];
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Json.Err, "qadrix-cli: " + Messages[0].get<std::string>() + "\n");
+  EXPECT_EQ(Messages[0].get<std::string>().rfind((Folder / "bad.edi").string() + ": ", 0), 0u) << Messages[0];
 }
 
 TEST_F(ContestCommandTest, AWrongRulesFileIsRefusedWithItsLineAndKey) {

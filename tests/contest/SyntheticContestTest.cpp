@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
@@ -57,6 +59,19 @@ TEST_F(SyntheticContestTest, TheJudgeFindsThePlantedTruthWithNationalRules) {
   const std::map<std::string, long> Met = ExpectTruth(Contest, JudgeContest(Written(Contest)));
   for (const char* Verdict : {"out-of-period", "not-eligible", "unique"})
     EXPECT_GT(Met.count(Verdict) ? Met.at(Verdict) : 0, 0) << Verdict;
+}
+
+TEST(SyntheticContestGenerator, RefusesOptionsItCannotFill) {
+  const std::vector<test::TSyntheticContestOptions> Refused = {
+      {.Stations = 10, .QsosPerStation = 9},  // more than stations - 1: the pairs would run out
+      {.Stations = 10, .QsosPerStation = 5},  // beyond half the pairs
+      {.Stations = 1, .QsosPerStation = 0},
+      {.Stations = 10, .QsosPerStation = -1},
+  };
+  for (const test::TSyntheticContestOptions& Options : Refused)
+    EXPECT_THROW(test::GenerateContest(Options), std::invalid_argument)
+        << Options.Stations << " stations, " << Options.QsosPerStation << " QSOs";
+  EXPECT_EQ(test::GenerateContest({.Stations = 10, .QsosPerStation = 4}).Logs.size(), 10u);
 }
 
 TEST_F(SyntheticContestTest, OneThreadAndSeveralGiveTheSameJson) {

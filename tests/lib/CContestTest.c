@@ -56,6 +56,16 @@ static void TestChecklogsAndTolerance(void) {
   qadrix_free(Json);
 }
 
+/* A log that cannot be read is left out, and the JSON's messages name it. */
+static void TestALogLeftOutIsAmongTheMessages(void) {
+  static const char *const Logs[] = {EXAMPLE_CONTEST "/sm7abc.edi", EXAMPLE_CONTEST "/no-such-log.edi"};
+  char *Json = NULL;
+  CHECK(qadrix_contest_json(Logs, 2, NULL, 0, NULL, -1, 1, &Json, NULL, 0) == QADRIX_OK);
+  const char *Messages = Json == NULL ? NULL : strstr(Json, "],\"Messages\":[\"");
+  CHECK(Messages != NULL && strstr(Messages, "no-such-log.edi") != NULL && strstr(Messages, "left out") != NULL);
+  qadrix_free(Json);
+}
+
 static void TestErrors(void) {
   static const char *const WithNull[] = {EXAMPLE_CONTEST, NULL};
   static const char *const Missing[] = {EXAMPLE_CONTEST "/no-such-log.edi"};
@@ -88,6 +98,7 @@ static void TestErrors(void) {
 int main(void) {
   TestJudgesTheExampleContest();
   TestChecklogsAndTolerance();
+  TestALogLeftOutIsAmongTheMessages();
   TestErrors();
   if (Failures > 0) fprintf(stderr, "%d checks failed\n", Failures);
   return Failures > 0 ? 1 : 0;

@@ -26,6 +26,7 @@ def test_every_verdict_of_the_example_contest():
         ("SM7ABC", 16): "confirmed", ("SM7ABC", 17): "time", ("SM7ABC", 18): "busted-exchange",
     }
     first = result["Entries"][0]
+    assert list(result) == ["Entries", "Messages"] and result["Messages"] == []
     assert list(first) == ["File", "Call", "Band", "Section", "Locator", "ClaimedPoints", "Points", "Qsos"]
     assert list(first["Qsos"][0]) == ["Line", "Call", "Verdict", "Points", "Reason"]
     assert (first["Band"], first["Points"], first["ClaimedPoints"]) == (144, 217, 662)
@@ -61,6 +62,7 @@ def test_a_log_that_cannot_be_read_is_a_warning_and_the_others_are_judged():
     assert len(result["Entries"]) == 4
     assert any("not-edi.edi" in str(warning.message) for warning in caught)
     assert all(warning.category is UserWarning for warning in caught)
+    assert result["Messages"] == [str(warning.message) for warning in caught]
 
 
 @pytest.mark.parametrize("arguments, reason", [

@@ -81,9 +81,6 @@ class TGenerator {
 
   TSyntheticContest Generate() {
     const long Events = static_cast<long>(Options_.Stations) * Options_.QsosPerStation / 2;
-    // Each pair works once; drawing pairs at random needs most of them free.
-    if (Events > static_cast<long>(Options_.Stations) * (Options_.Stations - 1) / 4)
-      throw std::invalid_argument("too many QSOs a station for the stations: each pair works once");
     const int Kinds = Options_.NationalRules ? 10 : 8;
     for (long Event = 0; Event < Events; ++Event) {
       const TPlant Plant = Options_.PlantEvery > 0 && Event % Options_.PlantEvery == 0
@@ -202,6 +199,17 @@ long TSyntheticContest::QsoCount() const {
   return Count;
 }
 
-TSyntheticContest GenerateContest(const TSyntheticContestOptions& Options) { return TGenerator(Options).Generate(); }
+TSyntheticContest GenerateContest(const TSyntheticContestOptions& Options) {
+  if (Options.Stations < 2 || Options.QsosPerStation < 0 || Options.PlantEvery < 0)
+    throw std::invalid_argument("a synthetic contest needs 2 or more stations, and no number below 0");
+  // Each pair works once, and pairs are drawn at random until a free one
+  // comes: at most half of them are used, so that one always comes soon.
+  const long Pairs = static_cast<long>(Options.Stations) * (Options.Stations - 1) / 2;
+  if (static_cast<long>(Options.Stations) * Options.QsosPerStation / 2 > Pairs / 2)
+    throw std::invalid_argument(std::to_string(Options.QsosPerStation) + " QSOs a station are too many for " +
+                                std::to_string(Options.Stations) + " stations: each pair works once, so at most " +
+                                std::to_string((Options.Stations - 1) / 2) + " a station");
+  return TGenerator(Options).Generate();
+}
 
 }  // namespace qadrix::test

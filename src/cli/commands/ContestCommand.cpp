@@ -1,6 +1,7 @@
 #include "cli/commands/ContestCommand.h"
 
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "cli/commands/ContestText.h"
@@ -17,22 +18,72 @@ namespace qadrix::cli {
 
 namespace {
 
-// Writes the result files into Folder, with the pages written so far shown
-// on a terminal (the maps take a while for a large contest), and says so.
-void WriteResultFiles(const jobs::TContestResult& Result, const std::string& Folder, bool ProgressOnTerminal,
-                      std::ostream& Err) {
-  const std::string Name = ShownBytes(Folder);
-  reports::TContestOutputOptions Output;
-  if (ProgressOnTerminal)
-    Output.Progress = [&Err, &Name](std::size_t Done, std::size_t Total) {
-      Err << "\r" << ProgramName << ": " << Name << ": page " << Done << " of " << Total << std::flush;
-      if (Done == Total) Err << "\n";
-    };
-  reports::WriteContestOutput(Result, Folder, Output);
-  Err << ProgramName << ": " << Name << ": results of " << Result.Entries.size()
-      << (Result.Entries.size() == 1 ? " entry" : " entries")
-      << " written (index.html, results.csv, a UBN report and a page for each)\n";
-}
+// Hands each judged entry to the form asked for as it comes: the JSON is
+// written at once, the text's line kept for the end, the result files of -o
+// written, so that no entry is held after its turn.
+class TCommandSink : public jobs::TContestSink {
+ public:
+  TCommandSink(const TContestCommandOptions& Options, std::ostream& Out, std::ostream& Err)
+      : Options_(Options), Out_(Out), Err_(Err), Json_([&Out](const std::string& Piece) { Out << Piece; }) {}
+
+  void Begin(const jobs::TContestResult& Ranked) override {
+    for (const std::string& Message : Ranked.Messages) Err_ << ProgramName << ": " << ShownBytes(Message) << "\n";
+    Err_ << std::flush;
+    if (Options_.Json) Json_.Begin(Ranked);
+    else Text_.emplace(Ranked.ContestName);
+    if (Options_.OutputFolder) {
+      Writer_.emplace(*Options_.OutputFolder, OutputOptions());
+      Writer_->Begin(Ranked);
+    }
+  }
+
+  void Take(std::size_t Index, jobs::TContestEntry& Entry) override {
+    if (Options_.Json) Json_.Take(Index, Entry);
+    else Text_->Add(Entry);
+    if (Writer_) Writer_->Take(Index, Entry);
+  }
+
+  // The end of the JSON or the text, then the last files of -o.
+  void Finish(std::size_t Entries) {
+    if (Options_.Json) Json_.Finish();
+    else Out_ << Text_->Text();
+    Out_ << std::flush;
+    if (!Writer_) return;
+    Writer_->Finish();
+    Err_ << ProgramName << ": " << ShownBytes(*Options_.OutputFolder) << ": results of " << Entries
+         << (Entries == 1 ? " entry" : " entries")
+         << " written (index.html, results.csv, a UBN report and a page for each)\n";
+  }
+
+  // Ends the line of progress on the terminal, when one is open, so that a
+  // message starts a line of its own.
+  void EndProgressLine() {
+    if (ProgressLineOpen_) Err_ << "\n";
+    ProgressLineOpen_ = false;
+  }
+
+ private:
+  // The pages written so far shown on a terminal (the maps take a while for
+  // a large contest).
+  reports::TContestOutputOptions OutputOptions() {
+    reports::TContestOutputOptions Output;
+    if (Options_.ProgressOnTerminal)
+      Output.Progress = [this, Name = ShownBytes(*Options_.OutputFolder)](std::size_t Done, std::size_t Total) {
+        Err_ << "\r" << ProgramName << ": " << Name << ": page " << Done << " of " << Total << std::flush;
+        ProgressLineOpen_ = Done != Total;
+        if (!ProgressLineOpen_) Err_ << "\n";
+      };
+    return Output;
+  }
+
+  const TContestCommandOptions& Options_;
+  std::ostream& Out_;
+  std::ostream& Err_;
+  jobs::TContestJsonSink Json_;
+  std::optional<TContestResultsText> Text_;
+  std::optional<reports::TContestOutputWriter> Writer_;
+  bool ProgressLineOpen_ = false;
+};
 
 }  // namespace
 
@@ -43,14 +94,12 @@ int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, 
   Job.RulesFile = Options.RulesFile;
   Job.ToleranceMinutes = Options.ToleranceMinutes;
   Job.Threads = Options.Threads;
+  TCommandSink Sink(Options, Out, Err);
   std::string Failure;
   try {
-    const jobs::TContestResult Result = jobs::JudgeContest(Job);
-    for (const std::string& Message : Result.Messages) Err << ProgramName << ": " << ShownBytes(Message) << "\n";
-    Err << std::flush;
-    Out << (Options.Json ? jobs::ContestJsonText(Result) : ContestResultsText(Result)) << std::flush;
-    if (Options.OutputFolder) WriteResultFiles(Result, *Options.OutputFolder, Options.ProgressOnTerminal, Err);
-    return Result.SomeLogLeftOut ? ExitTrouble : ExitAllGood;
+    const jobs::TContestResult Ranked = jobs::JudgeContest(Job, Sink);
+    Sink.Finish(Ranked.Entries.size());
+    return Ranked.SomeLogLeftOut ? ExitTrouble : ExitAllGood;
   } catch (const jobs::TContestError& Error) {
     Failure = Error.what();
   } catch (const TInOutError& Error) {
@@ -60,6 +109,7 @@ int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, 
   } catch (const std::bad_alloc&) {
     Failure = "out of memory: the contest's logs are too large for the memory this process may use";
   }
+  Sink.EndProgressLine();
   Err << ProgramName << ": " << ShownBytes(Failure) << "\n";
   return ExitTrouble;
 }

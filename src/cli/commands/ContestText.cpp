@@ -1,6 +1,5 @@
 #include "cli/commands/ContestText.h"
 
-#include <array>
 #include <cstdio>
 
 #include "text/ShownBytes.h"
@@ -12,8 +11,6 @@ namespace {
 
 using jobs::TContestEntry;
 using jobs::TContestVerdict;
-
-constexpr std::size_t VerdictCount = static_cast<std::size_t>(TContestVerdict::Unique) + 1;
 
 std::string Padded(std::string Text, std::size_t Width) {
   if (Text.size() < Width) Text.append(Width - Text.size(), ' ');
@@ -39,25 +36,28 @@ std::string EntryLine(const TContestEntry& Entry) {
 
 }  // namespace
 
-std::string ContestResultsText(const jobs::TContestResult& Result) {
-  std::string Text;
-  if (!Result.ContestName.empty()) Text += ShownBytes(Result.ContestName) + "\n";
-  std::array<long, VerdictCount> Counts{};
-  for (std::size_t Index = 0; Index < Result.Entries.size(); ++Index) {
-    const TContestEntry& Entry = Result.Entries[Index];
-    if (Index == 0 || Result.Entries[Index - 1].BandMhz != Entry.BandMhz ||
-        Result.Entries[Index - 1].Section != Entry.Section) {
-      Text += "\n" + std::to_string(Entry.BandMhz) + " MHz, " +
-              (Entry.Section.empty() ? std::string("no section") : ShownField(Entry.Section)) + "\n";
-      Text += "Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n";
-    }
-    Text += EntryLine(Entry);
-    for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts[static_cast<std::size_t>(Qso.Verdict)];
+TContestResultsText::TContestResultsText(const std::string& ContestName) {
+  if (!ContestName.empty()) Text_ += ShownBytes(ContestName) + "\n";
+}
+
+void TContestResultsText::Add(const TContestEntry& Entry) {
+  if (First_ || BandMhz_ != Entry.BandMhz || Section_ != Entry.Section) {
+    Text_ += "\n" + std::to_string(Entry.BandMhz) + " MHz, " +
+             (Entry.Section.empty() ? std::string("no section") : ShownField(Entry.Section)) + "\n";
+    Text_ += "Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n";
+    First_ = false;
+    BandMhz_ = Entry.BandMhz;
+    Section_ = Entry.Section;
   }
-  Text += "\nVerdicts\n";
+  Text_ += EntryLine(Entry);
+  for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts_[static_cast<std::size_t>(Qso.Verdict)];
+}
+
+std::string TContestResultsText::Text() const {
+  std::string Text = Text_ + "\nVerdicts\n";
   for (std::size_t Verdict = 0; Verdict < VerdictCount; ++Verdict)
     Text += "  " + Padded(jobs::VerdictWord(static_cast<TContestVerdict>(Verdict)), 16) +
-            RightAligned(std::to_string(Counts[Verdict]), 9) + "\n";
+            RightAligned(std::to_string(Counts_[Verdict]), 9) + "\n";
   return Text;
 }
 

@@ -3,12 +3,30 @@
 // final, best DX), then how many QSOs got each verdict.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "jobs/ContestJob.h"
 
 namespace qadrix::cli {
 
-std::string ContestResultsText(const jobs::TContestResult& Result);
+// The text built as the entries are handed out, in the order of the
+// results: a line an entry, and the count of each verdict.
+class TContestResultsText {
+ public:
+  explicit TContestResultsText(const std::string& ContestName);
+  void Add(const jobs::TContestEntry& Entry);
+  // The whole text, the verdicts' counts at its end.
+  std::string Text() const;
+
+ private:
+  static constexpr std::size_t VerdictCount = static_cast<std::size_t>(jobs::TContestVerdict::Unique) + 1;
+
+  std::string Text_;
+  std::array<long, VerdictCount> Counts_{};
+  bool First_ = true;
+  int BandMhz_ = 0;      // of the entry added last
+  std::string Section_;  // of the entry added last
+};
 
 }  // namespace qadrix::cli

@@ -175,9 +175,11 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * Returns QADRIX_OK and sets *json to the JSON text, the object
  * {"Entries": [{"File", "Call", "Band", "Section", "Locator",
  * "ClaimedPoints", "Points", "Qsos": [{"Line", "Call", "Verdict", "Points",
- * "Reason"}, ...]}, ...]} as the tool writes it (UTF-8, NUL-terminated);
- * free it with qadrix_free. A log that cannot be read is left out, as the
- * tool leaves it out (the tool's message about it is not in the JSON).
+ * "Reason"}, ...]}, ...], "Messages": [...]} as the tool writes it (UTF-8,
+ * NUL-terminated); free it with qadrix_free. Messages holds the tool's
+ * messages about the logs: warnings of the reader, a second log of a
+ * station, and a log that cannot be read, which is left out as the tool
+ * leaves it out.
  * Otherwise *json is NULL and the result is QADRIX_ERROR_ARGUMENT (a NULL
  * pointer, no log, a number out of range), QADRIX_ERROR_CONTEST (the reason
  * as the tool gives it is written into error as qadrix_locator_problem
