@@ -15,6 +15,7 @@ from pathlib import Path
 # The folders of src/, lowest first, in the order of the libraries' links
 # in CMake: a folder may include itself and any folder before it.
 LAYERS = [
+    "qadrix.h",
     "text",
     "work",
     "geo",
@@ -23,17 +24,18 @@ LAYERS = [
     "logs",
     "contest",
     "sun",
+    "map",
     "jobs",
     "lib",
-    "map",
     "reports",
     "cli",
     "python",
     "ui",
 ]
-# Include prefixes that are not folders of src/ but belong to one:
-# libqadrix's public header lies in src/lib/include/qadrix/.
-PREFIX_OWNER = {"qadrix": "lib"}
+# Include prefixes that are not folders of src/: libqadrix's public header
+# (src/lib/include/qadrix/) declares plain C types and includes nothing of
+# the project, so it lies below every folder.
+PREFIX_OWNER = {"qadrix": "qadrix.h"}
 # Includes that still cross the layers upward, each with its reason. The
 # contest's judging fills the contest job's result types, which live in
 # jobs/ for now.
