@@ -39,9 +39,6 @@ std::string ReadLogStream(int Descriptor, const std::string& Name);
 // What "-" as a log's file name stands for in the messages and reports.
 inline constexpr const char* StandardInputName = "standard input";
 
-// Why a log command stopped when an allocation failed (std::bad_alloc).
-inline constexpr const char* LogOutOfMemory = "out of memory: the log is too large for the memory this process may use";
-
 // The log named FileName, "-" for standard input; see ReadLogFile and
 // ReadLogStream.
 std::string ReadLogOperand(const std::string& FileName);
