@@ -12,7 +12,6 @@
 
 namespace qadrix::contest {
 
-using jobs::TContestVerdict;
 
 namespace {
 
@@ -169,9 +168,9 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
   return Judged;
 }
 
-jobs::TContestEntry TContest::EntryHead(std::size_t LogIndex, const TJudgedLog& Judged) const {
+TContestEntry TContest::EntryHead(std::size_t LogIndex, const TJudgedLog& Judged) const {
   const TContestLog& Log = Logs_[LogIndex];
-  jobs::TContestEntry Entry;
+  TContestEntry Entry;
   Entry.File = Log.File;
   Entry.Call = Log.Call;
   Entry.BandMhz = Log.BandMhz;

@@ -13,7 +13,7 @@
 
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
-#include "jobs/ContestJob.h"
+#include "contest/ContestEntries.h"
 
 namespace qadrix::contest {
 
@@ -34,7 +34,7 @@ struct TJudgedQso {
   // Commenced km by the rule, when both locators allow it: at most 20,038,
   // half the earth's circumference.
   std::int16_t DistanceKm = NoNumber;
-  jobs::TContestVerdict Verdict = jobs::TContestVerdict::Invalid;
+  TContestVerdict Verdict = TContestVerdict::Invalid;
 };
 static_assert(sizeof(TJudgedQso) == 12, "the verdicts of a million QSOs are held at once");
 
@@ -56,13 +56,13 @@ class TContest {
 
   // Judges every QSO of Logs()[Log]. Safe on several threads at once.
   TJudgedLog Judged(std::size_t Log) const;
-  // The entry of Logs()[Log] as a row of the results (jobs::EntryRow): its
+  // The entry of Logs()[Log] as a row of the results (EntryRow): its
   // header values and score, of its QSOs only its best DX.
-  jobs::TContestEntry EntryRow(std::size_t Log, const TJudgedLog& Judged) const;
+  TContestEntry EntryRow(std::size_t Log, const TJudgedLog& Judged) const;
   // The entry with every QSO in words: its fields, the reason of its
   // verdict, the other log's record of a lost one (ContestReasons.cpp).
   // Safe on several threads at once.
-  jobs::TContestEntry Entry(std::size_t Log, const TJudgedLog& Judged) const;
+  TContestEntry Entry(std::size_t Log, const TJudgedLog& Judged) const;
 
  private:
   // The log of Station on the band, if it sent one.
@@ -74,9 +74,9 @@ class TContest {
   TJudgedQso MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, std::uint32_t Other) const;
   TJudgedQso MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
   // The entry without its QSOs.
-  jobs::TContestEntry EntryHead(std::size_t Log, const TJudgedLog& Judged) const;
+  TContestEntry EntryHead(std::size_t Log, const TJudgedLog& Judged) const;
   // The QSO Own.Qsos[Index], whose record is Record, in words.
-  jobs::TContestQso Told(const TContestLog& Own, std::size_t Index, const TEdiQso& Record,
+  TContestQso Told(const TContestLog& Own, std::size_t Index, const TEdiQso& Record,
                          const TJudgedQso& Judged) const;
   // Why the QSO got its verdict: a sentence naming what the other log holds.
   std::string Reason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,

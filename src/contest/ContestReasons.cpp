@@ -11,7 +11,6 @@
 
 namespace qadrix::contest {
 
-using jobs::TContestVerdict;
 
 namespace {
 
@@ -88,9 +87,9 @@ std::string TContest::Reason(const TContestLog& Own, const TIndexedQso& Qso, con
   }
 }
 
-jobs::TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, const TEdiQso& Record,
+TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, const TEdiQso& Record,
                                   const TJudgedQso& Judged) const {
-  jobs::TContestQso Told;
+  TContestQso Told;
   Told.Line = Record.Line;
   Told.Call = std::string(Record.Call);
   Told.Locator = Record.Locator;
@@ -110,8 +109,8 @@ jobs::TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, cons
   return Told;
 }
 
-jobs::TContestEntry TContest::EntryRow(std::size_t LogIndex, const TJudgedLog& Judged) const {
-  jobs::TContestEntry Row = EntryHead(LogIndex, Judged);
+TContestEntry TContest::EntryRow(std::size_t LogIndex, const TJudgedLog& Judged) const {
+  TContestEntry Row = EntryHead(LogIndex, Judged);
   if (!Judged.BestDx) return Row;
   // Only the stretch of records that holds the best DX is read again.
   const TContestLog& Log = Logs_[LogIndex];
@@ -129,9 +128,9 @@ jobs::TContestEntry TContest::EntryRow(std::size_t LogIndex, const TJudgedLog& J
   return Row;
 }
 
-jobs::TContestEntry TContest::Entry(std::size_t LogIndex, const TJudgedLog& Judged) const {
+TContestEntry TContest::Entry(std::size_t LogIndex, const TJudgedLog& Judged) const {
   const TContestLog& Log = Logs_[LogIndex];
-  jobs::TContestEntry Entry = EntryHead(LogIndex, Judged);
+  TContestEntry Entry = EntryHead(LogIndex, Judged);
   Entry.BestDx = Judged.BestDx;
   Entry.Qsos.reserve(Log.Qsos.size());
   std::size_t Index = 0;

@@ -1,7 +1,8 @@
-// The words of the verdicts, the same in every output.
-#include "jobs/ContestJob.h"
+// The words of the verdicts, the same in every output, and an entry as a
+// row of the results.
+#include "contest/ContestEntries.h"
 
-namespace qadrix::jobs {
+namespace qadrix::contest {
 
 const char* VerdictWord(TContestVerdict Verdict) {
   switch (Verdict) {
@@ -21,4 +22,14 @@ const char* VerdictWord(TContestVerdict Verdict) {
   return "";
 }
 
-}  // namespace qadrix::jobs
+TContestEntry EntryRow(const TContestEntry& Entry) {
+  TContestEntry Row = Entry;
+  Row.Qsos.clear();
+  if (Entry.BestDx) {
+    Row.Qsos.push_back(Entry.Qsos[*Entry.BestDx]);
+    Row.BestDx = 0;
+  }
+  return Row;
+}
+
+}  // namespace qadrix::contest

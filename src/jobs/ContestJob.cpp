@@ -176,16 +176,6 @@ class TWholeResult : public TContestSink {
 
 }  // namespace
 
-TContestEntry EntryRow(const TContestEntry& Entry) {
-  TContestEntry Row = Entry;
-  Row.Qsos.clear();
-  if (Entry.BestDx) {
-    Row.Qsos.push_back(Entry.Qsos[*Entry.BestDx]);
-    Row.BestDx = 0;
-  }
-  return Row;
-}
-
 TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) {
   TContestResult Result;
   TContestRules Rules = RulesOf(Options);

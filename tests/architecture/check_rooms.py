@@ -36,12 +36,6 @@ LAYERS = [
 # (src/lib/include/qadrix/) declares plain C types and includes nothing of
 # the project, so it lies below every folder.
 PREFIX_OWNER = {"qadrix": "qadrix.h"}
-# Includes that still cross the layers upward, each with its reason. The
-# contest's judging fills the contest job's result types, which live in
-# jobs/ for now.
-KNOWN_CROSSINGS = {
-    ("contest", "jobs/ContestJob.h"),
-}
 
 # The rooms of the command line, lowest first: a room may include itself and
 # those before it; CLI11 is read in args/ alone.
@@ -75,7 +69,7 @@ def check_layers(src):
                 owner = PREFIX_OWNER.get(head, head)
                 if owner not in LAYERS:
                     continue
-                if LAYERS.index(owner) > level and (folder.name, name) not in KNOWN_CROSSINGS:
+                if LAYERS.index(owner) > level:
                     breaches.append(f"{path.relative_to(src.parent)} includes {name}, above {folder.name}")
     return breaches
 

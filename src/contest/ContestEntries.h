@@ -1,0 +1,81 @@
+// What the judging of a contest gives: each QSO's verdict and points, each
+// entry with its QSOs, and the ranked result with the messages about the
+// logs. Plain types, which the contest job hands to every face.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qadrix::contest {
+
+// What the cross-check makes of one QSO, in the order the rules try them.
+enum class TContestVerdict : std::uint8_t {
+  Invalid,         // date, time or call unreadable, or no 6 or 8-character received locator
+  OutOfPeriod,     // outside every period of the rules
+  NotEligible,     // a call outside the rules' call pattern
+  Duplicate,       // the same base call worked before on the band
+  Confirmed,       // the other log holds it
+  NotInLog,        // the other station has a log on the band without it
+  Time,            // the other log holds it further apart than the tolerance
+  BustedLocator,   // the received locator is not the other station's PWWLo
+  BustedExchange,  // the received serial is not the one the other station sent
+  BustedCall,      // the call was miscopied: a station one slip away holds the QSO
+  Unverified,      // the other station sent no log; it counts
+  Unique,          // the other station sent no log; the rules remove it
+};
+
+// The verdict's word in every output: "confirmed", "not-in-log", ...
+const char* VerdictWord(TContestVerdict Verdict);
+
+struct TContestQso {
+  long Line = 0;             // 1-based line of the record in its file
+  std::string Call;          // the worked call as the log writes it
+  std::string Locator;       // the received locator as the log writes it
+  TContestVerdict Verdict = TContestVerdict::Invalid;
+  std::int64_t Points = 0;   // what it scores after the cross-check
+  std::optional<std::int64_t> DistanceKm;  // commenced km by the rule, when both locators allow it
+  std::string Reason;        // a sentence naming what the other log holds
+  std::string OtherFile;     // the other station's log, when one was looked at
+  long OtherLine = 0;        // the matching record's line there, 0 for none
+  std::string OtherRecord;   // that record as written, for the reports; only of a QSO that scores 0
+};
+
+struct TContestEntry {
+  std::string File;       // the path as given (or found in a folder given)
+  std::string Call;       // PCall as the log writes it
+  int BandMhz = 0;        // 50, 70, 144, 432, 1296, 2320, ...
+  std::string Section;    // the rules' section name, or PSect as written
+  std::string Locator;    // PWWLo as the log writes it
+  std::int64_t ClaimedPoints = 0;  // the sum of the log's own QSO points
+  std::int64_t Points = 0;         // the sum after the cross-check
+  long ClaimedQsos = 0;
+  long ValidQsos = 0;     // QSOs that keep points
+  int Rank = 0;           // 1-based place in its band and section
+  std::optional<std::size_t> BestDx;  // index into Qsos of the longest QSO that keeps points
+  std::vector<TContestQso> Qsos;      // in the order of the file
+};
+
+// The entry as a row of the results: its QSOs left out but its best DX,
+// which is then Qsos[0].
+TContestEntry EntryRow(const TContestEntry& Entry);
+
+struct TContestResult {
+  std::string ContestName;  // from the rules, else the logs' TName
+  // Ranked entries: by band (ascending), section (the rules' order, else by
+  // name), then rank.
+  std::vector<TContestEntry> Entries;
+  // Messages about the logs, each naming its file: warnings of the reader,
+  // logs that could not be read and were left out, a station's second log
+  // on a band.
+  std::vector<std::string> Messages;
+  // A log could not be read or placed, and was left out (its message is
+  // among Messages).
+  bool SomeLogLeftOut = false;
+  // Every file read, logs and checklogs, those left out too.
+  std::vector<std::string> Files;
+};
+
+}  // namespace qadrix::contest
