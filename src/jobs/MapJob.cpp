@@ -14,6 +14,7 @@
 #include "map/MapSvg.h"
 #include "text/AsciiCase.h"
 #include "text/ShownBytes.h"
+#include "text/Utf8.h"
 
 namespace qadrix::jobs {
 
@@ -77,7 +78,7 @@ class TPlotReader {
   // An EDI log begins with its [REG1TEST;1] line (after a byte order mark
   // and blank space); anything else on standard input is read as ADIF.
   static bool IsEdiText(std::string_view Bytes) {
-    if (Bytes.starts_with("\xEF\xBB\xBF")) Bytes.remove_prefix(3);
+    if (Bytes.starts_with(Utf8ByteOrderMark)) Bytes.remove_prefix(Utf8ByteOrderMark.size());
     const std::size_t Start = Bytes.find_first_not_of(" \t\r\n");
     if (Start == std::string_view::npos) return false;
     return EqualIgnoringAsciiCase(Bytes.substr(Start, 9), "[REG1TEST");

@@ -6,6 +6,7 @@
 #include "calc/LocatorProblem.h"
 #include "cli/args/HelpFormatter.h"
 #include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 
 namespace qadrix::cli {
 
@@ -49,7 +50,7 @@ void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, 
   for (std::size_t Index = 0; Index < BeforeDoubleDash; ++Index) {
     const std::string& Word = Operands[Index];
     const bool Number = Negative == TNegativeNumbers::AreOperands && Word.size() > 1 &&
-                        ((Word[1] >= '0' && Word[1] <= '9') || Word[1] == '.');
+                        (IsAsciiDigit(Word[1]) || Word[1] == '.');
     if (Word.size() > 1 && Word[0] == '-' && !Number) throw TUsageError("unknown option '" + Word + "'");
   }
 }

@@ -9,6 +9,7 @@
 #include "cli/args/CommandParts.h"
 #include "cli/args/PositionText.h"
 #include "text/AsciiCase.h"
+#include "text/AsciiDigits.h"
 
 namespace qadrix::cli {
 
@@ -81,7 +82,7 @@ sun::TCalendarDate DateIn(const std::string& Text) {
   sun::TCalendarDate Date;
   bool Shaped = Text.size() == 10 && Text[4] == '-' && Text[7] == '-';
   for (const std::size_t Digit : {0, 1, 2, 3, 5, 6, 8, 9})
-    Shaped = Shaped && Text[Digit] >= '0' && Text[Digit] <= '9';
+    Shaped = Shaped && IsAsciiDigit(Text[Digit]);
   if (Shaped) {
     Date.Year = std::stoi(Text.substr(0, 4));
     Date.Month = std::stoi(Text.substr(5, 2));

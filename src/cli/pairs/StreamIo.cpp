@@ -7,14 +7,14 @@
 #include <cstring>
 #include <system_error>
 
+#include "text/Utf8.h"
+
 namespace qadrix::cli {
 
 namespace {
 
 constexpr std::size_t BlockSize = 1 << 20;  // bytes read or written at once
 static_assert(BlockSize > 2 * TCappedLineReader::MaxLineBytes, "a read must always find room");
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::size_t StreamBufferBytes = 64 * 1024;
 
@@ -100,11 +100,11 @@ void TCappedLineReader::PassLineEnd(std::size_t LineEnd) {
 
 void TCappedLineReader::SkipByteOrderMark() {
   // Read until the first bytes either are the mark or cannot become it.
-  while (End_ < ByteOrderMark.size() &&
-         std::string_view(Buffer_.data(), End_) == ByteOrderMark.substr(0, End_) && ReadMore()) {
+  while (End_ < Utf8ByteOrderMark.size() &&
+         std::string_view(Buffer_.data(), End_) == Utf8ByteOrderMark.substr(0, End_) && ReadMore()) {
   }
-  if (std::string_view(Buffer_.data(), End_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
-    Begin_ = ByteOrderMark.size();
+  if (std::string_view(Buffer_.data(), End_).substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
+    Begin_ = Utf8ByteOrderMark.size();
   AtStart_ = false;
 }
 
