@@ -145,7 +145,7 @@ void CheckContest(std::string_view Bytes) {
     std::vector<contest::TContestLog> Logs;
     Logs.push_back(contest::NumberedLog(contest::ReadContestLog("fuzz", std::string(Bytes)), Calls));
     const contest::TContest Contest({}, std::move(Calls), std::move(Logs));
-    const jobs::TContestEntry Entry = Contest.Entry(0, Contest.Judged(0));
+    const contest::TContestEntry Entry = Contest.Entry(0, Contest.Judged(0));
     if (Entry.Qsos.size() != static_cast<std::size_t>(Contest.Logs()[0].Edi.Records)) __builtin_trap();
   } catch (const TLogError&) {
   }
