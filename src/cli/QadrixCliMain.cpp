@@ -17,7 +17,7 @@
 #include "cli/commands/EdiCommand.h"
 #include "cli/commands/MapCommand.h"
 #include "cli/ExitStatus.h"
-#include "cli/pairs/GivenPair.h"
+#include "jobs/GivenPair.h"
 #include "cli/pairs/PairOutput.h"
 #include "cli/pairs/PairStream.h"
 #include "cli/commands/StandardStreams.h"
@@ -34,7 +34,7 @@ void WriteToStandardError(const std::string& Message) {
 }
 
 int CalculateArgumentPair(const TOptions& Options) {
-  const TPairOutcome Outcome = CalculateGivenPair(Options.TextA, Options.TextB);
+  const TPairOutcome Outcome = jobs::CalculateGivenPair(Options.TextA, Options.TextB);
   if (!Outcome.Record) {
     WriteToStandardError(EscapedText(FailureText(Outcome)));
     return ExitSomeFailed;

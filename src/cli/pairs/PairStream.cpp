@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/ExitStatus.h"
-#include "cli/pairs/GivenPair.h"
+#include "jobs/GivenPair.h"
 #include "calc/PairFailure.h"
 #include "cli/pairs/PairLine.h"
 #include "cli/pairs/PairOutput.h"
@@ -71,7 +71,7 @@ bool AppendAnswer(std::string_view Line, bool TooLong, long LineNumber, const TO
     AppendFailedLine(LineNumber, Problem, Options.Form, Out);
     return false;
   }
-  const TPairOutcome Outcome = CalculateGivenPair(Pair.TextA, Pair.TextB);
+  const TPairOutcome Outcome = jobs::CalculateGivenPair(Pair.TextA, Pair.TextB);
   if (!Outcome.Record) {
     AppendFailedLine(LineNumber, FailureText(Outcome), Options.Form, Out);
     return false;
