@@ -29,19 +29,20 @@ Compare() {
   local Build Tool Args
   for Build in Old New; do
     eval Tool=\$$Build
-    rm -f "$Work/out"
+    rm -rf "$Work/out" "$Work/$Build.file"
     Args=("${@//OUT/$Work/out}")
     (cd "$Work" && "$Tool" "${Args[@]}" > "$Work/$Build.stdout" 2> "$Work/$Build.stderr" < /dev/null)
     echo "exit $?" >> "$Work/$Build.stdout"
-    if [ -e "$Work/out" ]; then cp "$Work/out" "$Work/$Build.file"; else echo "no file" > "$Work/$Build.file"; fi
+    # A folder written (the contest's pages) is compared file by file.
+    if [ -e "$Work/out" ]; then cp -r "$Work/out" "$Work/$Build.file"; else echo "no file" > "$Work/$Build.file"; fi
     sed -i "s#$Work/out#OUT#g" "$Work/$Build.stdout" "$Work/$Build.stderr"
   done
   Runs=$((Runs + 1))
   local Same=1
   for Part in stdout stderr file; do
-    if ! cmp -s "$Work/Old.$Part" "$Work/New.$Part"; then
+    if ! diff -r "$Work/Old.$Part" "$Work/New.$Part" > /dev/null 2>&1; then
       echo "DIFFERENT ($Part): $*"
-      diff "$Work/Old.$Part" "$Work/New.$Part" | head -10
+      diff -r "$Work/Old.$Part" "$Work/New.$Part" | head -10
       Status=1
       Same=0
     fi
@@ -63,6 +64,21 @@ if [ $# -gt 1 ]; then
   Compare edi "$@"
   Compare edi --json "$@"
 fi
+
+# The contest over the EDI logs given, as results, JSON and pages.
+Edis=()
+for Log in "$@"; do [[ $Log == *.edi ]] && Edis+=("$Log"); done
+if [ ${#Edis[@]} -gt 0 ]; then
+  Compare contest "${Edis[@]}"
+  Compare contest --json "${Edis[@]}"
+  Compare contest --tolerance 0 --threads 1 "${Edis[@]}"
+  Compare contest -o OUT "${Edis[@]}"
+fi
+for Line in "contest" "contest --json -o OUT x.edi" "contest --tolerance 1441 x.edi" "contest --tolerance x x.edi" \
+            "contest --rules" "contest --rules missing.toml x.edi" "contest --checklog" "contest missing.edi" \
+            "contest --bogus x.edi" "contest -h" "contest --version"; do
+  eval "Compare $Line"
+done
 
 # The summary form and the pair as arguments.
 for Pair in "JO65FR JO55TT" "JO65FR JO65FR" "JO65 JO65FR" "JO65FR55 JO66FJ44" "AA00 RR99" "JJ00 AJ09" \
