@@ -91,7 +91,7 @@ for Line in "--help" "-h" "--version" "edi --help" "adif --help" "edi -h" "adif 
 done
 
 # The help of every subcommand, and their usage errors; "-" and "--".
-for Command in edi adif map locator square sun; do
+for Command in edi contest adif map locator square sun; do
   Compare "$Command" --help
   Compare "$Command" -h
   Compare "$Command" --bogus
@@ -153,6 +153,21 @@ for Line in "locator --json 55.72917 12.45833" "locator --length 10 --json -33.8
             "--json JJ00AA AI09BX" "--long-path JO6 JO65"; do
   eval "Compare $Line"
 done
+# The contest's command line: its options and their errors, and a run over
+# the example contest.
+for Line in "contest" "contest --json" "contest --json -o OUT x" "contest -o OUT --json x" "contest -o" \
+            "contest --tolerance 1441 x" "contest --tolerance x x" "contest --tolerance -1 x" "contest --tolerance" \
+            "contest --rules" "contest --checklog" "contest --checklog a b" "contest --threads 0 x" \
+            "contest --threads 257 x" "contest --json=1 x" "contest -o= x" "contest --rules= x" "contest x --bogus" \
+            "contest --json --version" "contest --help --bogus" "contest --bogus --help" "contest - -" \
+            "contest --tolerance 5 --checklog x --rules y z" "contest x -- -y" "contest -- --json"; do
+  eval "Compare $Line"
+done
+if [ $# -gt 1 ]; then
+  Compare contest --json "$@"
+  Compare contest --tolerance 5 --threads 2 "$@"
+fi
+
 Compare locator "55°43'45\"N" "12°27'30\"E"
 Compare locator --length 8 "55°43'45.5\"S" "12°27'30\"W"
 
