@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cli/args/CommandLine.h"
-#include "cli/args/DecimalSeparatorOption.h"
+#include "cli/values/DecimalSeparatorOption.h"
+#include "cli/values/ValueError.h"
 
 namespace qadrix::cli {
 namespace {
@@ -155,7 +156,7 @@ TEST(DecimalSeparatorOption, RefusesWhatBreaksANumberOrAField) {
   };
   for (const auto& Case : Refused) {
     EXPECT_EQ(DecimalSeparatorProblem(Case.Argument), Case.Problem) << Case.Name;
-    EXPECT_THROW(DecimalSeparatorOption(Case.Argument), TUsageError) << Case.Name;
+    EXPECT_THROW(DecimalSeparatorOption(Case.Argument), TValueError) << Case.Name;
   }
   EXPECT_EQ(UsageErrorOf({"--decimal-separator=5"}),
             "option '--decimal-separator': '5' is a digit; give one character of ISO 8859-1 that is not a letter, "
