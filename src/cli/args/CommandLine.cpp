@@ -153,8 +153,9 @@ std::string ExclusionMessage(const CLI::App& Command) {
 
 // A wrong word before -h/--help or --version, which act as soon as they are
 // read: CLI11 looks at unknown words and excluded options only when the whole
-// line has been read, and would show the help. (The output forms of the pair
-// form are refused, those of a command are not.)
+// line has been read, where "--frob --help" must say "unknown option
+// '--frob'". (The output forms of the pair form are refused, those of a
+// command are not.)
 void RefuseWrongWordsSoFar(const CLI::App& Main) {
   if (const std::optional<std::string> Unknown = UnknownOptionRead(Main))
     throw TUsageError("unknown option '" + *Unknown + "'");
@@ -167,9 +168,9 @@ void RefuseWrongWordsSoFar(const CLI::App& Main) {
 }
 
 // -h/--help and --version act as soon as they are read, so that they win
-// over a wrong word after them (CLI11 shows the help only when the whole
-// line has been read). Added after Command's options; the help lists them
-// last.
+// over a wrong word after them: CLI11 shows the help only when the whole line
+// has been read, and "--help --decimal-separator" would be an error. Added
+// after Command's options; the help lists them last.
 void AddHelpAndVersion(CLI::App& Command, const CLI::App& Main) {
   Command.set_version_flag("--version", VersionText())->each([&Main](const std::string&) {
     RefuseWrongWordsSoFar(Main);
@@ -180,7 +181,9 @@ void AddHelpAndVersion(CLI::App& Command, const CLI::App& Main) {
   });
 }
 
-// CLI11's own errors in the words of this program.
+// CLI11's own errors in the words of this program: "choose only one of
+// --json and --fix" for "--json excludes --fix", "option '--fix' needs an
+// argument" for "--fix: 1 required TEXT missing", "unknown option '-x'".
 std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Main) {
   const CLI::App& Command = CurrentCommand(Main);
   const std::string What = Error.what();
@@ -221,7 +224,8 @@ void ParseWords(CLI::App& Main, int ArgumentCount, const char* const* Arguments)
     RefuseDashedOperands(Command, AfterDoubleDash,
                          Command.get_name() == "locator" ? TNegativeNumbers::AreOperands : TNegativeNumbers::AreOptions);
   });
-  // CLI11 would take the word after "--output=" for its value.
+  // CLI11 would take the word after "--output=" for its value ("adif
+  // --output= x.adi y.adi" would write over x.adi).
   if (const std::optional<std::string> Option = OptionWithEmptyValue(Words))
     throw TUsageError("option '" + *Option + "' needs an argument, not an empty one",
                       !Words.empty() && IsCommandName(Main, Words.front())

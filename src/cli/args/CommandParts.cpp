@@ -12,9 +12,10 @@ CLI::App& AddCommand(CLI::App& Main, const std::string& Name, std::vector<std::s
   CLI::App& Command = *Main.add_subcommand(Name)->group(help::CommandsHeading);
   Command.add_option(OperandsName, Operands)->group("");
   // CLI11 hands a "--" that follows a subcommand's operands back to the main
-  // command, where the words after it would be read as the pair form's. A
-  // command keeps its "--" while one of its positional options still waits
-  // for a word: this one never gets one, since the operands take every word.
+  // command, where the words after it would be read as the pair form's: "edi
+  // a.edi -- -b.edi" would not check the file -b.edi. A command keeps its
+  // "--" while one of its positional options still waits for a word: this
+  // one never gets one, since the operands take every word.
   Command.add_option("end-of-options")->expected(1)->group("");
   return Command;
 }

@@ -58,12 +58,14 @@ enum class TNegativeNumbers { AreOptions, AreOperands };
 // Refuses as an unknown option an operand of Command that came before "--"
 // and begins with '-' (other than "-" alone, and a number when they are
 // operands): CLI11 takes "-5", "---x" or "-!" for operands, since no option
-// can be named so. AfterDoubleDash: the words after the "--" that ended the
-// options, all of them operands.
+// can be named so, where "edi -5" must say "unknown option '-5'".
+// AfterDoubleDash: the words after the "--" that ended the options, all of
+// them operands.
 void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative);
 
 // A validator that refuses with Message whatever Check refuses, and passes
-// on what Check makes of the text it accepts.
+// on what Check makes of the text it accepts: "option '--unit' takes km, mi
+// or nmi" where CLI11 would list its set.
 CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message);
 
 // A transform that reads the text as a decimal number of type T from Least
