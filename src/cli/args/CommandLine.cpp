@@ -258,10 +258,10 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   };
   for (CLI::App* Command : Main.get_subcommands({})) {
     AddHelpAndVersion(*Command, Main);
-    DescribeOptions(*Command);
+    DescribeCommand(*Command);
   }
   AddHelpAndVersion(Main, Main);
-  DescribeOptions(Main);
+  DescribeCommand(Main);
   Main.final_callback([&Main, &PairOperands, &Line] { CheckMainWords(Main, PairOperands, Line.Pairs); });
 
   try {

@@ -20,7 +20,7 @@ CLI::App& AddCommand(CLI::App& Main, const std::string& Name, std::vector<std::s
   return Command;
 }
 
-void DescribeOptions(CLI::App& Command) {
+void DescribeCommand(CLI::App& Command) {
   const help::TCommandText& Text = help::CommandText(Command.get_parent() ? Command.get_name() : "");
   Command.description(Text.Description);
   Command.footer(Text.Footer);

@@ -2,7 +2,7 @@
 // form is the main command; `edi`, `contest`, `adif`, `map`, `locator`,
 // `square` and `sun` are its subcommands, each added by one function (see
 // Commands.h) that calls AddCommand. What the help says of a command and its
-// options comes from cli/help/; DescribeOptions hands it to CLI11.
+// options comes from cli/help/; DescribeCommand hands it to CLI11.
 //
 // Every option acts when it is read (trigger_on_parse), so that a wrong
 // option argument stops the parse where it stands and -h/--help or
@@ -12,9 +12,10 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,7 @@ CLI::App& AddCommand(CLI::App& Main, const std::string& Name, std::vector<std::s
 
 // Gives Command its help's description and footer, and each of its options
 // the words its help has for it; makes every option act when it is read.
-void DescribeOptions(CLI::App& Command);
+void DescribeCommand(CLI::App& Command);
 
 // The name of the positional option that holds a command's operands.
 inline constexpr const char* OperandsName = "operands";
