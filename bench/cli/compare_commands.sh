@@ -98,6 +98,8 @@ for Command in edi contest adif map locator square sun; do
   Compare "$Command" --version
   Compare "$Command" --help=1
   Compare "$Command" -x --help
+  Compare "$Command" -x --version
+  Compare "$Command" --version -x
   Compare --help "$Command"
   Compare JO65 "$Command"
   Compare -- "$Command" x
@@ -153,6 +155,13 @@ for Line in "locator --json 55.72917 12.45833" "locator --length 10 --json -33.8
             "--json JJ00AA AI09BX" "--long-path JO6 JO65"; do
   eval "Compare $Line"
 done
+# Help and version against a wrong word before or after them.
+for Line in "--threads 0 --help" "--help --threads 0" "--texts --log --help" "--log --json -h" "-- --version" \
+            "sun --date x --help" "sun --help --date x" "map --radius 0x10 -h" "map -h --radius 0x10" \
+            "adif --output= --help" "adif --threads 010 --version" "locator -33 -h" "square JO65 --version x"; do
+  eval "Compare $Line"
+done
+
 # The contest's command line: its options and their errors, and a run over
 # the example contest.
 for Line in "contest" "contest --json" "contest --json -o OUT x" "contest -o OUT --json x" "contest -o" \
