@@ -170,7 +170,7 @@ void RefuseWrongWordsSoFar(const CLI::App& Main) {
 // -h/--help and --version act as soon as they are read, so that they win
 // over a wrong word after them: CLI11 shows the help only when the whole line
 // has been read, and "--help --decimal-separator" would be an error. Added
-// after Command's options; the help lists them last.
+// after Command's options, so that the help lists them last.
 void AddHelpAndVersion(CLI::App& Command, const CLI::App& Main) {
   Command.set_version_flag("--version", VersionText())->each([&Main](const std::string&) {
     RefuseWrongWordsSoFar(Main);

@@ -1,7 +1,5 @@
 #include "cli/args/HelpFormatter.h"
 
-#include <algorithm>
-
 #include "cli/help/HelpLayout.h"
 
 namespace qadrix::cli {
@@ -22,9 +20,6 @@ std::string THelpFormatter::OptionGroups(const CLI::App& Command) const {
   for (const std::string& Group : Command.get_groups()) {
     auto Options = Command.get_options(
         [&Group](const CLI::Option* Option) { return Option->get_group() == Group && Option->nonpositional(); });
-    std::stable_partition(Options.begin(), Options.end(), [&Command](const CLI::Option* Option) {
-      return Option != Command.get_help_ptr() && Option != Command.get_version_ptr();
-    });
     if (!Group.empty() && !Options.empty()) Groups += make_group(Group, false, Options);
   }
   return Groups;

@@ -16,8 +16,9 @@ class THelpFormatter : public CLI::Formatter {
   std::string make_subcommand(const CLI::App* Subcommand) const override;
 
  private:
-  // Each group under its heading, the options in the order they were added,
-  // except that --version and -h/--help come last.
+  // Each group under its heading, the options in the order they were added
+  // (--version and -h/--help last, since they are added last). CLI11's own
+  // make_groups puts a blank line between the groups.
   std::string OptionGroups(const CLI::App& Command) const;
 };
 
