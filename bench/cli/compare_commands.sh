@@ -107,13 +107,15 @@ for Line in "--help" "-h" "--version" "edi --help" "adif --help" "edi -h" "adif 
 done
 
 # The help of every subcommand, and their usage errors; "-" and "--".
-for Command in edi adif map locator square sun; do
+for Command in edi contest adif map locator square sun; do
   Compare "$Command" --help
   Compare "$Command" -h
   Compare "$Command" --bogus
   Compare "$Command" --version
   Compare "$Command" --help=1
   Compare "$Command" -x --help
+  Compare "$Command" -x --version
+  Compare "$Command" --version -x
   Compare --help "$Command"
   Compare JO65 "$Command"
   Compare -- "$Command" x
@@ -169,6 +171,28 @@ for Line in "locator --json 55.72917 12.45833" "locator --length 10 --json -33.8
             "--json JJ00AA AI09BX" "--long-path JO6 JO65"; do
   eval "Compare $Line"
 done
+# Help and version against a wrong word before or after them.
+for Line in "--threads 0 --help" "--help --threads 0" "--texts --log --help" "--log --json -h" "-- --version" \
+            "sun --date x --help" "sun --help --date x" "map --radius 0x10 -h" "map -h --radius 0x10" \
+            "adif --output= --help" "adif --threads 010 --version" "locator -33 -h" "square JO65 --version x"; do
+  eval "Compare $Line"
+done
+
+# The contest's command line: its options and their errors, and a run over
+# the example contest.
+for Line in "contest" "contest --json" "contest --json -o OUT x" "contest -o OUT --json x" "contest -o" \
+            "contest --tolerance 1441 x" "contest --tolerance x x" "contest --tolerance -1 x" "contest --tolerance" \
+            "contest --rules" "contest --checklog" "contest --checklog a b" "contest --threads 0 x" \
+            "contest --threads 257 x" "contest --json=1 x" "contest -o= x" "contest --rules= x" "contest x --bogus" \
+            "contest --json --version" "contest --help --bogus" "contest --bogus --help" "contest - -" \
+            "contest --tolerance 5 --checklog x --rules y z" "contest x -- -y" "contest -- --json"; do
+  eval "Compare $Line"
+done
+if [ $# -gt 1 ]; then
+  Compare contest --json "$@"
+  Compare contest --tolerance 5 --threads 2 "$@"
+fi
+
 Compare locator "55°43'45\"N" "12°27'30\"E"
 Compare locator --length 8 "55°43'45.5\"S" "12°27'30\"W"
 

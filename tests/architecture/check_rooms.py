@@ -3,7 +3,7 @@
 
 Usage: check_rooms.py SRC_DIR RULE
   layers      no folder includes a folder above it in LAYERS
-  cli-rooms   CLI11 and cli/args/ stay out of cli/pairs/ and cli/commands/
+  cli-rooms   CLI11 stays in cli/args/, and each room of cli/ out of those below it
   shares      no folder's own files hold more than MAX_SHARE of the lines
 Exits 1 with one line for each breach.
 """
@@ -39,7 +39,7 @@ PREFIX_OWNER = {"qadrix": "qadrix.h"}
 
 # The rooms of the command line, lowest first: a room may include itself and
 # those before it; CLI11 is read in args/ alone.
-CLI_ROOMS = ["pairs", "commands", "args"]
+CLI_ROOMS = ["pairs", "commands", "values", "help", "args"]
 
 MAX_SHARE = 0.20
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cpp"}

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/args/CommandLine.h"
-#include "cli/args/DecimalSeparatorOption.h"
+#include "cli/help/CommandTexts.h"
+#include "cli/values/DecimalSeparatorOption.h"
+#include "cli/values/ValueError.h"
 
 namespace qadrix::cli {
 namespace {
@@ -155,7 +157,7 @@ TEST(DecimalSeparatorOption, RefusesWhatBreaksANumberOrAField) {
   };
   for (const auto& Case : Refused) {
     EXPECT_EQ(DecimalSeparatorProblem(Case.Argument), Case.Problem) << Case.Name;
-    EXPECT_THROW(DecimalSeparatorOption(Case.Argument), TUsageError) << Case.Name;
+    EXPECT_THROW(DecimalSeparatorOption(Case.Argument), TValueError) << Case.Name;
   }
   EXPECT_EQ(UsageErrorOf({"--decimal-separator=5"}),
             "option '--decimal-separator': '5' is a digit; give one character of ISO 8859-1 that is not a letter, "
@@ -264,6 +266,24 @@ TEST(ParseCommandLine, HelpOptionDescriptionsShareOneColumn) {
       } else {
         EXPECT_EQ(Line.find_first_not_of(' ', NameEnd), DescriptionColumn) << Arguments[0] << ": " << Line;
       }
+    }
+  }
+}
+
+// The help of each command lists every option its words describe, with the
+// name of its argument: no words are kept for an option a command lost.
+TEST(ParseCommandLine, HelpListsEveryOptionOfItsWords) {
+  for (const help::TCommandText& Text : help::CommandTexts()) {
+    std::vector<const char*> Arguments = {"--help"};
+    if (!Text.Name.empty()) Arguments.insert(Arguments.begin(), Text.Name.c_str());
+    const std::string Help = Parsed(Arguments).HelpText;
+    for (const help::TOptionText& Option : Text.Options) {
+      // The name and argument end at the blanks before the description, or
+      // at the line end when they fill its column.
+      const std::string Row = " " + Option.Names.substr(Option.Names.rfind(',') + 1) +
+                              (Option.Value.empty() ? "" : " " + Option.Value);
+      EXPECT_TRUE(Help.find(Row + "  ") != std::string::npos || Help.find(Row + "\n") != std::string::npos)
+          << Text.Name << ": " << Row;
     }
   }
 }

@@ -7,16 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "cli/args/AdifCommandLine.h"
-#include "cli/args/CommandSuggestion.h"
-#include "cli/args/ContestCommandLine.h"
-#include "cli/args/DecimalSeparatorOption.h"
-#include "cli/args/EdiCommandLine.h"
-#include "cli/args/HelpFormatter.h"
-#include "cli/args/MapCommandLine.h"
-#include "cli/args/PlaceCommandLines.h"
-#include "cli/pairs/StreamIo.h"
 #include "calc/LocatorProblem.h"
+#include "cli/args/CommandSuggestion.h"
+#include "cli/args/Commands.h"
+#include "cli/args/HelpFormatter.h"
+#include "cli/values/DecimalSeparatorOption.h"
+#include "cli/values/ValueError.h"
 #include "text/AsciiCase.h"
 
 #ifndef QADRIX_VERSION
@@ -26,49 +22,6 @@
 namespace qadrix::cli {
 
 namespace {
-
-const std::vector<std::string> PairUsage = {
-    "[OPTION]... LOCATOR_A LOCATOR_B",
-    "[OPTION]... [-]",
-    "COMMAND [OPTION]... FILE...",
-};
-
-const std::string PairDescription =
-    "Distance and azimuths between the centres of two Maidenhead locators (2, 4, 6 or 8 characters, such as "
-    "JO65FR) on three earth models: the WGS 84 ellipsoid, the International Ellipsoid of 1924 and a sphere of "
-    "111.2 km per degree with the contest rule of commenced kilometres. Case does not matter: jo65fr and JO65fr "
-    "are JO65FR, and what is shown or logged holds the capitals.\n"
-    "\n"
-    "With two locators, the three models are written one a line, as the Qadrix window shows them, with the "
-    "full distance in brackets. With '-' or no locators, pairs are read from standard input, one pair a line "
-    "(two locators separated by blanks or a comma; LF, CR LF or CR ends a line; a line may hold at most " +
-    std::to_string(TCappedLineReader::MaxLineBytes) +
-    " bytes), and one line is written for each line read, as soon as it is calculated; the three models then "
-    "share that line, separated by \" | \", after the two locators. A blank line gives an empty line. "
-    "Options may stand anywhere before '--'; every word after it is a locator.\n"
-    "\n"
-    "The long path is the other way round the earth along the same great circle or great ellipse, for a beam "
-    "turned by 180 degrees. On the sphere it is 40032 km less the short path, with each azimuth turned by 180 "
-    "degrees; on International 1924 it is the perimeter of the great ellipse (the plane through the centre of "
-    "the earth and both points) less the short path. Exact antipodes have two equal ways: 20016 km on the "
-    "sphere, half the meridian (20004.577 km) on International 1924. Identical points give once round: 40032 km "
-    "in any direction on the sphere (the azimuths' marker -1 in JSON), the meridian (40009.153 km) on "
-    "International 1924. WGS 84 has no long path: a geodesic on the ellipsoid does not close on itself, so "
-    "there is no rest of the way round to measure.";
-
-constexpr const char* PairFooter =
-    "Output is UTF-8. Distances are in kilometres, azimuths in degrees.\n"
-    "\n"
-    "A line that cannot be calculated (an invalid locator, a line too long, or a model whose arithmetic "
-    "faults, as for nearly antipodal points) gives a line beginning with \"error: \" (in the JSON form an "
-    "object with \"Error\") that tells why, and the run goes on; for a pair given as arguments the message "
-    "goes to standard error. Bytes of the input that are not UTF-8, control characters and backslashes are "
-    "repeated in messages as \\xHH and \\\\. Where Vincenty's method does not converge (nearly antipodal "
-    "points), the summary says so in words for WGS 84; the log line and the JSON record hold its marker -1, "
-    "the texts show 0 as the window does.\n"
-    "\n"
-    "Exit status: 0 when every pair was calculated, 1 when some could not be, 2 for a wrong command line or "
-    "when reading or writing failed.";
 
 // The choices of the summary go with the summary only: the other forms are
 // stored formats, in kilometres. The JSON record always has the long path,
@@ -90,64 +43,21 @@ const CLI::Validator DecimalSeparatorByte(
     "");
 
 void AddPairOptions(CLI::App& Main, TOptions& Options) {
-  const struct {
-    const char* Name;
-    TOutputForm Form;
-    const char* Description;
-  } Forms[] = {
-      {"--texts", TOutputForm::Texts,
-       "the eleven texts of the window, separated by tabs: WGS 84 distance, azimuth A->B, azimuth B->A and full "
-       "distance; International 1924 distance and full distance; spheric distance, contest distance, azimuth "
-       "A->B, azimuth B->A and full distance"},
-      {"--log", TOutputForm::Log,
-       "the 150-character line that \"Qadrix.txt\" gets for the pair, ending with LF instead of the file's CR LF"},
-      {"--json", TOutputForm::Json,
-       "the record as one JSON object: LocatorA, LocatorB, the eleven numbers (LatA, LonA, LatB, LonB, "
-       "DistanceWGS84, AzimuthABWGS84, AzimuthBAWGS84, DistanceIE1924, DistanceSpheric, AzimuthABSpheric, "
-       "AzimuthBASpheric) as strings of 21 significant digits, which keep the 80-bit values whole, "
-       "CommencedKm as an integer, and the long path as four more such strings: DistanceSphericLongPath, "
-       "AzimuthABSphericLongPath, AzimuthBASphericLongPath and DistanceIE1924LongPath"},
-  };
+  const std::pair<const char*, TOutputForm> Forms[] = {
+      {"--texts", TOutputForm::Texts}, {"--log", TOutputForm::Log}, {"--json", TOutputForm::Json}};
   std::vector<CLI::Option*> FormOptions;
-  for (const auto& Form : Forms) {
-    CLI::Option* Option =
-        Main.add_flag_callback(Form.Name, [&Options, Form = Form.Form] { Options.Form = Form; }, Form.Description)
-            ->group("Output forms")
-            ->trigger_on_parse();
+  for (const auto& [Name, Form] : Forms) {
+    CLI::Option* Option = Main.add_flag_callback(Name, [&Options, Form = Form] { Options.Form = Form; });
     for (CLI::Option* Other : FormOptions) Option->excludes(Other);
     FormOptions.push_back(Option);
   }
-  Main.add_flag("--long-path", Options.LongPath,
-                "add the long path to the summary: the other way round the earth, on the sphere (40032 km less the "
-                "short path, each azimuth turned by 180 degrees) and on International 1924 (the perimeter of the "
-                "great ellipse less the short path); --json always holds it, and is the same with this option")
-      ->group("Summary")
-      ->trigger_on_parse();
+  Main.add_flag("--long-path", Options.LongPath);
   const std::map<std::string, TDistanceUnit> Units = {
       {"km", TDistanceUnit::Kilometres}, {"mi", TDistanceUnit::StatuteMiles}, {"nmi", TDistanceUnit::NauticalMiles}};
-  Main.add_option("--unit", Options.Unit,
-                  "the unit of the summary's distances: km (the default), mi (statute miles of 1609.344 m) or nmi "
-                  "(nautical miles of 1852 m); the contest distance stays in commenced kilometres. In km the summary "
-                  "shows the window's texts, which give identical locators a spheric full distance of -1 km, the "
-                  "marker of no result; in mi and nmi that distance shows as 0")
-      ->option_text("UNIT")
-      ->group("Summary")
-      ->transform(RefusedWith(CLI::CheckedTransformer(Units), "option '--unit' takes km, mi or nmi"))
-      ->trigger_on_parse();
-  Main.add_option("--decimal-separator", Options.DecimalSeparator,
-                  "the decimal separator of the full distances and the log line (default '.'; the JSON numbers "
-                  "always use '.'): one character of ISO 8859-1 that is not a letter, digit, blank, sign or "
-                  "control character, such as ',' or '\u00B7'")
-      ->option_text("C")
-      ->transform(DecimalSeparatorByte)
-      ->trigger_on_parse();
-  AddThreadsOption(Main, Options.Threads, "calculate the pairs read from standard input",
-                   "; the answers keep the order of the input");
-}
-
-// --version, in the main command and in each command alike.
-void AddVersionFlag(CLI::App& Command) {
-  Command.set_version_flag("--version", VersionText(), "show the version and exit")->trigger_on_parse();
+  Main.add_option("--unit", Options.Unit)
+      ->transform(RefusedWith(CLI::CheckedTransformer(Units), "option '--unit' takes km, mi or nmi"));
+  Main.add_option("--decimal-separator", Options.DecimalSeparator)->transform(DecimalSeparatorByte);
+  AddThreadsOption(Main, Options.Threads);
 }
 
 bool IsCommandName(const CLI::App& Main, const std::string& Word) {
@@ -223,12 +133,10 @@ std::optional<std::string> UnknownOption(const CLI::App& Command) {
   return std::nullopt;
 }
 
-// An unknown option read before the parse stopped, in the main command or
-// the subcommand.
-void RefuseUnknownOption(const CLI::App& Main) {
-  std::optional<std::string> Unknown = UnknownOption(Main);
-  if (!Unknown) Unknown = UnknownOption(CurrentCommand(Main));
-  if (Unknown) throw TUsageError("unknown option '" + *Unknown + "'");
+// An unknown option read so far, in the main command or the subcommand.
+std::optional<std::string> UnknownOptionRead(const CLI::App& Main) {
+  const std::optional<std::string> Unknown = UnknownOption(Main);
+  return Unknown ? Unknown : UnknownOption(CurrentCommand(Main));
 }
 
 // "choose only one of --texts, --log and --json": the options of Command
@@ -243,22 +151,47 @@ std::string ExclusionMessage(const CLI::App& Command) {
   return Message;
 }
 
-// Options read that exclude each other. (CLI11 checks it only when the
-// whole line has been read, after --help or --version have acted; the
-// output forms of the pair form are refused before them.)
-void RefuseExcludedOptions(const CLI::App& Command) {
-  for (const CLI::Option* Option : Command.get_options()) {
+// A wrong word before -h/--help or --version, which act as soon as they are
+// read: CLI11 looks at unknown words and excluded options only when the whole
+// line has been read, where "--frob --help" must say "unknown option
+// '--frob'". (The output forms of the pair form are refused, those of a
+// command are not.)
+void RefuseWrongWordsSoFar(const CLI::App& Main) {
+  if (const std::optional<std::string> Unknown = UnknownOptionRead(Main))
+    throw TUsageError("unknown option '" + *Unknown + "'");
+  for (const CLI::Option* Option : Main.get_options()) {
     const auto Excluded = Option->get_excludes();
     if (Option->count() > 0 && std::any_of(Excluded.begin(), Excluded.end(),
                                             [](const CLI::Option* Other) { return Other->count() > 0; }))
-      throw TUsageError(ExclusionMessage(Command));
+      throw TUsageError(ExclusionMessage(Main));
   }
 }
 
-// CLI11's own errors in the words of this program.
+// -h/--help and --version act as soon as they are read, so that they win
+// over a wrong word after them: CLI11 shows the help only when the whole line
+// has been read, and "--help --decimal-separator" would be an error. Added
+// after Command's options, so that the help lists them last.
+void AddHelpAndVersion(CLI::App& Command, const CLI::App& Main) {
+  Command.set_version_flag("--version", VersionText())->each([&Main](const std::string&) {
+    RefuseWrongWordsSoFar(Main);
+  });
+  Command.set_help_flag("-h,--help")->each([&Main](const std::string&) {
+    RefuseWrongWordsSoFar(Main);
+    throw CLI::CallForHelp();
+  });
+}
+
+// CLI11's own errors in the words of this program: "choose only one of
+// --json and --fix" for "--json excludes --fix", "option '--fix' needs an
+// argument" for "--fix: 1 required TEXT missing", "unknown option '-x'".
 std::string MessageOf(const CLI::ParseError& Error, const CLI::App& Main) {
   const CLI::App& Command = CurrentCommand(Main);
   const std::string What = Error.what();
+  if (dynamic_cast<const CLI::ExtrasError*>(&Error)) {
+    // Words of the pair form ahead of a subcommand
+    if (UnknownOption(Main) && ChosenSubcommand(Main)) return NotFirstMessage(ChosenSubcommand(Main)->get_name());
+    if (const std::optional<std::string> Unknown = UnknownOptionRead(Main)) return "unknown option '" + *Unknown + "'";
+  }
   if (dynamic_cast<const CLI::ExcludesError*>(&Error)) return ExclusionMessage(Command);
   // "--model: option '--model' takes wgs84, 1924 or sphere": the validators' messages name the option.
   if (dynamic_cast<const CLI::ValidationError*>(&Error)) return What.substr(What.find(": ") + 2);
@@ -281,67 +214,58 @@ std::size_t WordsAfterDoubleDash(const std::vector<std::string>& Words) {
 }
 
 // Reads the whole line; throws CLI::CallForHelp or CLI::CallForVersion
-// when one of them is read, TUsageError or CLI::ParseError when the line is
-// wrong. The operands of Locator may be negative numbers.
-void ParseWords(CLI::App& Main, const CLI::App& Locator, int ArgumentCount, const char* const* Arguments) {
+// when one of them is read, TUsageError, TValueError or CLI::ParseError when
+// the line is wrong. The operands of `locator` may be negative numbers.
+void ParseWords(CLI::App& Main, int ArgumentCount, const char* const* Arguments) {
   const std::vector<std::string> Words(Arguments + 1, Arguments + ArgumentCount);
   // Before the commands read their operands.
-  Main.parse_complete_callback([&Main, &Locator, AfterDoubleDash = WordsAfterDoubleDash(Words)] {
+  Main.parse_complete_callback([&Main, AfterDoubleDash = WordsAfterDoubleDash(Words)] {
     const CLI::App& Command = CurrentCommand(Main);
     RefuseDashedOperands(Command, AfterDoubleDash,
-                         &Command == &Locator ? TNegativeNumbers::AreOperands : TNegativeNumbers::AreOptions);
+                         Command.get_name() == "locator" ? TNegativeNumbers::AreOperands : TNegativeNumbers::AreOptions);
   });
+  // CLI11 would take the word after "--output=" for its value ("adif
+  // --output= x.adi y.adi" would write over x.adi).
   if (const std::optional<std::string> Option = OptionWithEmptyValue(Words))
     throw TUsageError("option '" + *Option + "' needs an argument, not an empty one",
                       !Words.empty() && IsCommandName(Main, Words.front())
                           ? std::string(ProgramName) + " " + Words.front()
                           : std::string(ProgramName));
-  try {
-    Main.parse(ArgumentCount, Arguments);
-  } catch (const CLI::ExtrasError&) {
-    // Words of the pair form ahead of a subcommand
-    if (UnknownOption(Main) && ChosenSubcommand(Main))
-      throw TUsageError(NotFirstMessage(ChosenSubcommand(Main)->get_name()));
-    RefuseUnknownOption(Main);
-    throw;
-  } catch (const CLI::Success&) {
-    // a wrong word before --help or --version
-    RefuseUnknownOption(Main);
-    RefuseExcludedOptions(Main);
-    throw;
-  }
+  Main.parse(ArgumentCount, Arguments);
 }
 
 }  // namespace
 
 TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   TCommandLine Line;
-  CLI::App Main(PairDescription, ProgramName);
-  auto Formatter = std::make_shared<THelpFormatter>();
-  Main.formatter(Formatter);
-  Formatter->SetUsage(Main, PairUsage);
+  CLI::App Main("", ProgramName);
+  Main.formatter(std::make_shared<THelpFormatter>());
   // "--log=1" is no way to give a flag; at most one subcommand.
   Main.option_defaults()->disable_flag_override();
   Main.require_subcommand(0, 1);
 
   AddPairOptions(Main, Line.Pairs);
-  AddHelpFlag(Main);
   std::vector<std::string> PairOperands;
   Main.add_option(OperandsName, PairOperands)->group("");
-  const CLI::App& Edi = AddEdiCommand(Main, Line.Edi);
-  const CLI::App& Contest = AddContestCommand(Main, Line.Contest);
-  const CLI::App& Adif = AddAdifCommand(Main, Line.Adif);
-  const CLI::App& Map = AddMapCommand(Main, Line.Map);
-  const CLI::App& Locator = AddLocatorCommand(Main, Line.Locator);
-  const CLI::App& Square = AddSquareCommand(Main, Line.Square);
-  const CLI::App& Sun = AddSunCommand(Main, Line.Sun);
-  AddVersionFlag(Main);
-  for (CLI::App* Subcommand : Main.get_subcommands({})) AddVersionFlag(*Subcommand);
-  Main.footer(PairFooter);
+  const std::pair<const CLI::App*, TCommand> Commands[] = {
+      {&AddEdiCommand(Main, Line.Edi), TCommand::Edi},
+      {&AddContestCommand(Main, Line.Contest), TCommand::Contest},
+      {&AddAdifCommand(Main, Line.Adif), TCommand::Adif},
+      {&AddMapCommand(Main, Line.Map), TCommand::Map},
+      {&AddLocatorCommand(Main, Line.Locator), TCommand::Locator},
+      {&AddSquareCommand(Main, Line.Square), TCommand::Square},
+      {&AddSunCommand(Main, Line.Sun), TCommand::Sun},
+  };
+  for (CLI::App* Command : Main.get_subcommands({})) {
+    AddHelpAndVersion(*Command, Main);
+    DescribeCommand(*Command);
+  }
+  AddHelpAndVersion(Main, Main);
+  DescribeCommand(Main);
   Main.final_callback([&Main, &PairOperands, &Line] { CheckMainWords(Main, PairOperands, Line.Pairs); });
 
   try {
-    ParseWords(Main, Locator, ArgumentCount, Arguments);
+    ParseWords(Main, ArgumentCount, Arguments);
   } catch (const CLI::CallForHelp&) {
     Line.Command = TCommand::ShowHelp;
     Line.HelpText = CurrentCommand(Main).help();
@@ -352,16 +276,13 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
   } catch (const TUsageError& Error) {
     if (Error.Command() != ProgramName) throw;
     throw TUsageError(Error.what(), CommandPath(CurrentCommand(Main)));
+  } catch (const TValueError& Error) {
+    throw TUsageError(Error.what(), CommandPath(CurrentCommand(Main)));
   } catch (const CLI::ParseError& Error) {
     throw TUsageError(MessageOf(Error, Main), CommandPath(CurrentCommand(Main)));
   }
-  if (Edi.parsed()) Line.Command = TCommand::Edi;
-  if (Contest.parsed()) Line.Command = TCommand::Contest;
-  if (Adif.parsed()) Line.Command = TCommand::Adif;
-  if (Map.parsed()) Line.Command = TCommand::Map;
-  if (Locator.parsed()) Line.Command = TCommand::Locator;
-  if (Square.parsed()) Line.Command = TCommand::Square;
-  if (Sun.parsed()) Line.Command = TCommand::Sun;
+  for (const auto& [Command, Name] : Commands)
+    if (Command->parsed()) Line.Command = Name;
   return Line;
 }
 

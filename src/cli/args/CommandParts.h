@@ -1,7 +1,8 @@
 // The pieces from which the CLI11 commands of qadrix-cli are built: the pair
-// form is the main command; `edi`, `contest`, `adif`, `map`, `locator`, `square` and
-// `sun` are its subcommands, each added by one function that calls
-// AddCommand.
+// form is the main command; `edi`, `contest`, `adif`, `map`, `locator`,
+// `square` and `sun` are its subcommands, each added by one function (see
+// Commands.h) that calls AddCommand. What the help says of a command and its
+// options comes from cli/help/; DescribeCommand hands it to CLI11.
 //
 // Every option acts when it is read (trigger_on_parse), so that a wrong
 // option argument stops the parse where it stands and -h/--help or
@@ -10,14 +11,18 @@
 // command's final callback.
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/ProgramName.h"
+#include "cli/values/NumberValues.h"
 
 namespace qadrix::cli {
 
@@ -36,21 +41,13 @@ class TUsageError : public std::runtime_error {
   std::string Command_;
 };
 
-// What the help of a subcommand says.
-struct TCommandText {
-  std::string Name;     // "edi"
-  std::string Summary;  // one sentence, also the line in the main help's list of commands
-  std::vector<std::string> Usage;  // the forms after the program name: "edi [--json] FILE..."
-  std::string Footer;   // what follows the options: details, exit status
-};
+// Adds the subcommand Name to Main, and its operands, every word that no
+// option takes, to Operands in the order given.
+CLI::App& AddCommand(CLI::App& Main, const std::string& Name, std::vector<std::string>& Operands);
 
-// Gives Command the help flag -h/--help, which throws CLI::CallForHelp as
-// soon as it is read.
-void AddHelpFlag(CLI::App& Command);
-
-// Adds the subcommand Text.Name to Main with its help, and its operands,
-// every word that no option takes, to Operands in the order given.
-CLI::App& AddCommand(CLI::App& Main, const TCommandText& Text, std::vector<std::string>& Operands);
+// Gives Command its help's description and footer, and each of its options
+// the words its help has for it; makes every option act when it is read.
+void DescribeCommand(CLI::App& Command);
 
 // The name of the positional option that holds a command's operands.
 inline constexpr const char* OperandsName = "operands";
@@ -62,24 +59,43 @@ enum class TNegativeNumbers { AreOptions, AreOperands };
 // Refuses as an unknown option an operand of Command that came before "--"
 // and begins with '-' (other than "-" alone, and a number when they are
 // operands): CLI11 takes "-5", "---x" or "-!" for operands, since no option
-// can be named so. AfterDoubleDash: the words after the "--" that ended the
-// options, all of them operands.
+// can be named so, where "edi -5" must say "unknown option '-5'".
+// AfterDoubleDash: the words after the "--" that ended the options, all of
+// them operands.
 void RefuseDashedOperands(const CLI::App& Command, std::size_t AfterDoubleDash, TNegativeNumbers Negative);
 
 // A validator that refuses with Message whatever Check refuses, and passes
-// on what Check makes of the text it accepts.
+// on what Check makes of the text it accepts: "option '--unit' takes km, mi
+// or nmi" where CLI11 would list its set.
 CLI::Validator RefusedWith(const CLI::Validator& Check, const std::string& Message);
 
-// --threads N: how many threads do the work of Command that WhatTheyDo
-// names ("calculate the pairs read from standard input"), Note ending its
-// help; Threads stays 0, one for each processor, when it is not given.
-void AddThreadsOption(CLI::App& Command, unsigned& Threads, const std::string& WhatTheyDo,
-                      const std::string& Note = "");
+// A transform that reads the text as a decimal number of type T from Least
+// to Most and hands it on in a form that CLI11 reads back as the same number
+// (CLI11 reads "010" as octal and "0x10" as hexadecimal); Message refuses
+// any other text.
+template <typename T>
+CLI::Validator DecimalIn(T Least, T Most, const std::string& Message) {
+  return CLI::Validator(
+      [=](std::string& Text) {
+        const std::optional<T> Value = DecimalNumber<T>(Text);
+        if (!Value || !(*Value >= Least && *Value <= Most)) return Message;
+        char Written[32];
+        std::snprintf(Written, sizeof Written, std::is_integral_v<T> ? "%.0f" : "%.17g", static_cast<double>(*Value));
+        Text = Written;
+        return std::string();
+      },
+      "");
+}
 
-// A locator given on the command line, read as capitals as the locators of
-// logs are ("jo65fr" is JO65FR). Throws TUsageError: "What is not a valid
-// locator: ...".
-std::string LocatorArgument(const std::string& Given, const std::string& What);
+// A validator that refuses an empty file name for the option Name.
+CLI::Validator FileNamed(const std::string& Name);
+
+// --threads N: the threads that do the work of Command; Threads stays 0, one
+// for each processor, when it is not given.
+void AddThreadsOption(CLI::App& Command, unsigned& Threads);
+
+// --my-locator LOCATOR, read as capitals into Locator.
+void AddOwnLocatorOption(CLI::App& Command, std::string& Locator);
 
 // "qadrix-cli" or "qadrix-cli edi": how the user calls Command.
 std::string CommandPath(const CLI::App& Command);

@@ -1,12 +1,9 @@
-// The help of qadrix-cli and of each subcommand, written in the layout of
-// GNU tools: the usage lines, the summary, the option groups with the option
-// names in a column of their own, the list of subcommands, then the footer;
-// every paragraph wrapped to 79 columns.
+// The help of qadrix-cli and of each subcommand, laid out by cli/help/: the
+// usage lines, the description, the option groups with the option names in
+// a column of their own, the list of subcommands, then the footer.
 #pragma once
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -14,18 +11,15 @@ namespace qadrix::cli {
 
 class THelpFormatter : public CLI::Formatter {
  public:
-  // The forms of Command after the program name, shown as "Usage: ..." and
-  // "  or:  ...".
-  void SetUsage(const CLI::App& Command, std::vector<std::string> Forms);
-
   std::string make_help(const CLI::App* Command, std::string Name, CLI::AppFormatMode Mode) const override;
+  std::string make_option(const CLI::Option* Option, bool IsPositional) const override;
+  std::string make_subcommand(const CLI::App* Subcommand) const override;
 
  private:
-  std::string UsageLines(const CLI::App& Command) const;
+  // Each group under its heading, the options in the order they were added
+  // (--version and -h/--help last, since they are added last). CLI11's own
+  // make_groups puts a blank line between the groups.
   std::string OptionGroups(const CLI::App& Command) const;
-  std::string SubcommandList(const CLI::App& Command) const;
-
-  std::map<const CLI::App*, std::vector<std::string>> Usages;
 };
 
 }  // namespace qadrix::cli

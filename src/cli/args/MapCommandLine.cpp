@@ -1,48 +1,19 @@
-#include "cli/args/MapCommandLine.h"
-
-#include <CLI/CLI.hpp>
+// The command line of `qadrix-cli map`.
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
-#include <optional>
-#include <type_traits>
 #include <filesystem>
+#include <optional>
 
-#include "text/AsciiCase.h"
-#include "cli/args/CommandParts.h"
 #include "calc/LocatorProblem.h"
+#include "cli/args/CommandParts.h"
+#include "cli/args/Commands.h"
+#include "cli/values/PlaceValues.h"
 #include "map/AzimuthalProjection.h"
+#include "map/MapRender.h"
+#include "text/AsciiCase.h"
 
 namespace qadrix::cli {
 
 namespace {
-
-const TCommandText MapText = {
-    "map",
-    "Draw the map of a pair of locators or of contest logs: SVG, PNG or PDF",
-    {"map -o OUT [OPTION]... LOCATOR_A LOCATOR_B", "map -o OUT [OPTION]... LOG.edi...",
-     "map -o OUT [--my-locator LOCATOR] [OPTION]... LOG.adi", "map -o OUT [OPTION]... -"},
-    "The map is azimuthal equidistant on the sphere of 111.2 km per degree, centred on LOCATOR_A, on the PWWLo "
-    "of the EDI logs or on the MY_GRIDSQUARE of the ADIF log: every point lies at its contest distance from the "
-    "centre, in its azimuth, so straight lines from the centre are great circles. It shows coasts and borders "
-    "(from the package gmt-gshhg-low), the Maidenhead fields (and squares on small maps), range rings, azimuths "
-    "every 30 degrees, a title and a legend.\n"
-    "\n"
-    "A pair shows both points, the short path and the long path, with distance and azimuths in the legend. EDI "
-    "logs of one station (one PWWLo; several bands are coloured by band) show each QSO that scores, green when "
-    "its claimed points agree with the contest rule and red when they differ, and the best DX. An ADIF log "
-    "(LOG ending in .adi or .adif) shows each QSO with a valid GRIDSQUARE; --my-locator stands for a missing "
-    "MY_GRIDSQUARE, and picks the one to map when the log holds several.\n"
-    "\n"
-    "LOG '-' reads one log, EDI or ADIF, from standard input. A log named twice is read once. QSOs beyond "
-    "--radius are left off, and the message says how many.\n"
-    "\n"
-    "The kind of OUT comes from its name: .svg, .png or .pdf (A4). OUT is written whole or not at all and never "
-    "over a log being mapped.\n"
-    "\n"
-    "Exit status: 0 when the map was written, 2 when a log cannot be read or mapped, the coasts cannot be read, "
-    "the map cannot be written, or the command line is wrong.",
-};
 
 bool EndsWithIgnoringCase(const std::string& Name, const std::string& Ending) {
   return Name.size() >= Ending.size() && EqualIgnoringAsciiCase(Name.substr(Name.size() - Ending.size()), Ending);
@@ -95,75 +66,25 @@ void CheckOperands(const CLI::App& Map, TMapOptions& Options) {
     throw TUsageError("--my-locator is for an ADIF log only");
 }
 
-// The whole text read by from_chars as a number of Value's type, then
-// written back so that CLI11 reads the same value (it reads "010" as octal).
-template <typename T>
-std::optional<T> WholeNumber(std::string& Text) {
-  T Value{};
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-  if (Error != std::errc() || End != Text.data() + Text.size()) return std::nullopt;
-  char Written[32];
-  std::snprintf(Written, sizeof Written, std::is_integral_v<T> ? "%.0f" : "%.17g", static_cast<double>(Value));
-  Text = Written;
-  return Value;
-}
-
-CLI::Validator RadiusCheck() {
-  return CLI::Validator(
-      [](std::string& Text) {
-        const std::optional<double> Radius = WholeNumber<double>(Text);
-        if (Radius && *Radius >= 10 && *Radius <= map::WholeEarthKm) return std::string();
-        return "option '--radius' takes kilometres from 10 to " + std::to_string(int(map::WholeEarthKm)) +
-               " (the whole earth)";
-      },
-      "");
-}
-
-CLI::Validator SizeCheck() {
-  return CLI::Validator(
-      [](std::string& Text) {
-        const std::optional<int> Size = WholeNumber<int>(Text);
-        if (Size && *Size >= map::SmallestPngSize && *Size <= map::LargestPngSize) return std::string();
-        return "option '--size' takes pixels from " + std::to_string(map::SmallestPngSize) + " to " +
-               std::to_string(map::LargestPngSize);
-      },
-      "");
-}
-
 }  // namespace
 
 CLI::App& AddMapCommand(CLI::App& Main, TMapOptions& Options) {
-  CLI::App& Map = AddCommand(Main, MapText, Options.Operands);
-  Map.add_option_function<std::string>(
-         "-o,--output",
-         [&Options](const std::string& Path) {
-           const std::optional<map::TMapFormat> Format = map::MapFormatOfName(Path);
-           if (!Format) throw TUsageError("option '--output' needs a name ending in .svg, .png or .pdf");
-           Options.Output = Path;
-           Options.Format = *Format;
-         },
-         "the map's file: .svg, .png or .pdf")
-      ->option_text("OUT")
-      ->trigger_on_parse();
-  Map.add_option("--size", Options.SizePx,
-                 "width and height of a PNG in pixels (default " + std::to_string(map::DefaultPngSize) + ")")
-      ->option_text("PX")
-      ->transform(SizeCheck())
-      ->trigger_on_parse();
-  Map.add_option_function<double>(
-         "--radius", [&Options](double Radius) { Options.RadiusKm = Radius; },
-                 "the map's radius in km, up to 20016 for the whole earth (default: the farthest point, rounded up "
-                 "to a range ring)")
-      ->option_text("KM")
-      ->transform(RadiusCheck())
-      ->trigger_on_parse();
-  Map.add_option_function<std::string>(
-         "--my-locator",
-         [&Options](const std::string& Text) { Options.MyLocator = LocatorArgument(Text, "option '--my-locator'"); },
-         "the own locator of an ADIF log: for records without MY_GRIDSQUARE, and the one mapped when it holds "
-         "several")
-      ->option_text("LOCATOR")
-      ->trigger_on_parse();
+  CLI::App& Map = AddCommand(Main, "map", Options.Operands);
+  Map.add_option_function<std::string>("-o,--output", [&Options](const std::string& Path) {
+    const std::optional<map::TMapFormat> Format = map::MapFormatOfName(Path);
+    if (!Format) throw TUsageError("option '--output' needs a name ending in .svg, .png or .pdf");
+    Options.Output = Path;
+    Options.Format = *Format;
+  });
+  Map.add_option("--size", Options.SizePx)
+      ->transform(DecimalIn(map::SmallestPngSize, map::LargestPngSize,
+                            "option '--size' takes pixels from " + std::to_string(map::SmallestPngSize) + " to " +
+                                std::to_string(map::LargestPngSize)));
+  Map.add_option_function<double>("--radius", [&Options](double Radius) { Options.RadiusKm = Radius; })
+      ->transform(DecimalIn(10.0, map::WholeEarthKm,
+                            "option '--radius' takes kilometres from 10 to " + std::to_string(int(map::WholeEarthKm)) +
+                                " (the whole earth)"));
+  AddOwnLocatorOption(Map, Options.MyLocator);
   Map.final_callback([&Map, &Options] { CheckOperands(Map, Options); });
   return Map;
 }

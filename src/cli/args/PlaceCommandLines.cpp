@@ -1,115 +1,34 @@
-#include "cli/args/PlaceCommandLines.h"
-
+// The command lines of `qadrix-cli locator`, `square` and `sun`.
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "calc/CalculationRun.h"
-#include "calc/LocatorProblem.h"
 #include "cli/args/CommandParts.h"
-#include "cli/args/PositionText.h"
-#include "text/AsciiCase.h"
-#include "text/AsciiDigits.h"
+#include "cli/args/Commands.h"
+#include "cli/values/PlaceValues.h"
+#include "cli/values/PositionText.h"
 
 namespace qadrix::cli {
 
 namespace {
 
-const TCommandText LocatorText = {
-    "locator",
-    "The locator of the square that holds a position",
-    {"locator [--length N] [--json] LAT LON"},
-    "LAT and LON in decimal degrees, signed (-33.868 151.209; a leading minus is a number, not an option) or "
-    "with a hemisphere letter (33.868S 151.209E, in either order), or in degrees, minutes and seconds "
-    "(55°42'30\"N, 55d42'30\"N, 55:42:30, 55d42m30s N). A decimal with an exponent (1.5e-05) is a number; an "
-    "angle with a second sign inside (12-30) is refused. Latitude from -90 to 90, longitude from -180 to 180.\n"
-    "\n"
-    "A square holds its south and west edges: a position on an edge lies in the square north or east of it. "
-    "Latitude 90 lies in the top row, and longitude 180, the meridian of -180, in the first column. "
-    "Characters 9 and 10 are letters A to X that split the 8-character square 24 x 24, as ADIF's "
-    "GRIDSQUARE_EXT uses them. --json writes one object: Locator, and Lat and Lon, the position as read, as "
-    "strings of 21 significant digits.\n"
-    "\n"
-    "Exit status: 0 when the locator is written, 2 when the position cannot be read or lies out of range, or "
-    "the command line is wrong.",
-};
-
-const TCommandText SquareText = {
-    "square",
-    "The corners, centre and size of a locator's square",
-    {"square [--json] LOCATOR"},
-    "LOCATOR has 2, 4, 6, 8 or 10 characters in either case (characters 9 and 10 are A to X); what is shown "
-    "holds the capitals. The centre is the one "
-    "every distance is measured from. Corners and centre are given in decimal degrees and in degrees, minutes "
-    "and seconds; the size on the WGS 84 ellipsoid, the height along a meridian and the width along the "
-    "parallel of the centre. --json writes one object: Locator, CentreLat, CentreLon, South, West, North, East, "
-    "HeightKm and WidthKm as strings of 21 significant digits, and Centre, SouthWest and NorthEast in degrees, "
-    "minutes and seconds.\n"
-    "\n"
-    "Exit status: 0 when the square is written, 2 when LOCATOR is invalid or the command line is wrong.",
-};
-
-const TCommandText SunText = {
-    "sun",
-    "Sunrise and sunset at the centre of a locator's square",
-    {"sun [--date YYYY-MM-DD] [--json] LOCATOR"},
-    "The times (UTC, to the minute, from libnova's place of the sun) of the solar day whose local noon falls on "
-    "the date (default: today in UTC), a date in the years 1600 to 2400: civil dawn, sunrise, sunset and civil "
-    "dusk. Sunrise and sunset are the moments when the centre of the sun is 50' (0.833 degrees) below the "
-    "horizon, civil dawn and dusk 6 degrees below. A time may fall on the previous or the next UTC date, so each "
-    "comes with its date. Near the poles the sun may not rise (polar night) or not set (polar day) that day, "
-    "the sky may stay in civil twilight all night, and on the days next to the midnight sun the sun may rise "
-    "without setting or set without rising. --json "
-    "writes one object: Locator, Date, Lat, Lon, Sunrise and Sunset as \"YYYY-MM-DDTHH:MMZ\" or null, Polar as "
-    "\"day\", \"night\" or null, and CivilDawn, CivilDusk and CivilPolar alike.\n"
-    "\n"
-    "Exit status: 0 when the times are written, 2 when LOCATOR or the date is invalid or the command line is "
-    "wrong.",
-};
-
-// The trimmed locator of a square in capitals, or TUsageError.
-std::string SquareLocator(const std::vector<std::string>& Operands, const char* Command) {
-  if (Operands.size() != 1)
-    throw TUsageError(std::string("'") + Command + "' takes one LOCATOR, not " + std::to_string(Operands.size()));
-  const std::string Locator = AsciiCapitals(TrimLocatorText(Operands.front()));
-  const std::string Problem = SquareLocatorProblem(Locator);
-  if (!Problem.empty()) throw TUsageError("locator '" + Locator + "' is invalid: " + Problem);
-  return Locator;
-}
-
-// YYYY-MM-DD, a date of the calendar in the years of the sun times.
-sun::TCalendarDate DateIn(const std::string& Text) {
-  sun::TCalendarDate Date;
-  bool Shaped = Text.size() == 10 && Text[4] == '-' && Text[7] == '-';
-  for (const std::size_t Digit : {0, 1, 2, 3, 5, 6, 8, 9})
-    Shaped = Shaped && IsAsciiDigit(Text[Digit]);
-  if (Shaped) {
-    Date.Year = std::stoi(Text.substr(0, 4));
-    Date.Month = std::stoi(Text.substr(5, 2));
-    Date.Day = std::stoi(Text.substr(8, 2));
-  }
-  if (!Shaped || !sun::IsCalendarDate(Date))
-    throw TUsageError("option '--date' takes a date of the calendar as YYYY-MM-DD, such as 2026-06-21");
-  if (!sun::IsSunTimesDate(Date))
-    throw TUsageError("option '--date': " + Text + " lies outside the years " + std::to_string(sun::FirstYear) +
-                      " to " + std::to_string(sun::LastYear) + ", where the sun times hold to the minute");
-  return Date;
-}
-
 // The operands of a subcommand, kept apart from its options until the
 // final callback reads them.
 using TOperands = std::shared_ptr<std::vector<std::string>>;
+
+// The one operand of a command that takes a square's LOCATOR.
+std::string SquareLocator(const std::vector<std::string>& Operands, const char* Command) {
+  if (Operands.size() != 1)
+    throw TUsageError(std::string("'") + Command + "' takes one LOCATOR, not " + std::to_string(Operands.size()));
+  return SquareLocatorArgument(Operands.front());
+}
 
 }  // namespace
 
 CLI::App& AddLocatorCommand(CLI::App& Main, TLocatorOptions& Options) {
   const TOperands Operands = std::make_shared<std::vector<std::string>>();
-  CLI::App& Command = AddCommand(Main, LocatorText, *Operands);
-  Command.add_option("--length", Options.Length, "characters of the locator: 2, 4, 6, 8 or 10 (default 6)")
-      ->option_text("N")
-      ->check(RefusedWith(CLI::IsMember({"2", "4", "6", "8", "10"}), "option '--length' takes 2, 4, 6, 8 or 10"))
-      ->trigger_on_parse();
-  Command.add_flag("--json", Options.Json, "one JSON object, for programs")->trigger_on_parse();
+  CLI::App& Command = AddCommand(Main, "locator", *Operands);
+  Command.add_option("--length", Options.Length)
+      ->check(RefusedWith(CLI::IsMember({"2", "4", "6", "8", "10"}), "option '--length' takes 2, 4, 6, 8 or 10"));
+  Command.add_flag("--json", Options.Json);
   Command.final_callback([Operands, &Options] {
     if (Operands->size() != 2)
       throw TUsageError("'locator' takes two arguments, LAT and LON, not " + std::to_string(Operands->size()));
@@ -120,22 +39,18 @@ CLI::App& AddLocatorCommand(CLI::App& Main, TLocatorOptions& Options) {
 
 CLI::App& AddSquareCommand(CLI::App& Main, TSquareOptions& Options) {
   const TOperands Operands = std::make_shared<std::vector<std::string>>();
-  CLI::App& Command = AddCommand(Main, SquareText, *Operands);
-  Command.add_flag("--json", Options.Json, "one JSON object, for programs")->trigger_on_parse();
+  CLI::App& Command = AddCommand(Main, "square", *Operands);
+  Command.add_flag("--json", Options.Json);
   Command.final_callback([Operands, &Options] { Options.Locator = SquareLocator(*Operands, "square"); });
   return Command;
 }
 
 CLI::App& AddSunCommand(CLI::App& Main, TSunOptions& Options) {
   const TOperands Operands = std::make_shared<std::vector<std::string>>();
-  CLI::App& Command = AddCommand(Main, SunText, *Operands);
-  CLI::Option* Date = Command
-                          .add_option_function<std::string>(
-                              "--date", [&Options](const std::string& Text) { Options.Date = DateIn(Text); },
-                              "the date, YYYY-MM-DD (default: today in UTC)")
-                          ->option_text("DATE")
-                          ->trigger_on_parse();
-  Command.add_flag("--json", Options.Json, "one JSON object, for programs")->trigger_on_parse();
+  CLI::App& Command = AddCommand(Main, "sun", *Operands);
+  CLI::Option* Date = Command.add_option_function<std::string>(
+      "--date", [&Options](const std::string& Text) { Options.Date = SunDateArgument(Text); });
+  Command.add_flag("--json", Options.Json);
   Command.final_callback([Operands, Date, &Options] {
     Options.Locator = SquareLocator(*Operands, "sun");
     if (Date->count() == 0) Options.Date = TodayUtc();

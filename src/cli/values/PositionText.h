@@ -15,7 +15,7 @@
 
 namespace qadrix::cli {
 
-// Throws TUsageError that quotes the text and says what is wrong: not an
+// Throws TValueError that quotes the text and says what is wrong: not an
 // angle, both latitudes or both longitudes, a sign together with a
 // hemisphere letter (which would turn -33S into the north), a sum, out of
 // range.

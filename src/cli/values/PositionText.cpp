@@ -1,4 +1,4 @@
-#include "cli/args/PositionText.h"
+#include "cli/values/PositionText.h"
 
 #include <GeographicLib/Constants.hpp>
 #include <GeographicLib/DMS.hpp>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/args/CommandParts.h"
+#include "cli/values/ValueError.h"
 #include "text/AsciiDigits.h"
 
 namespace qadrix::cli {
@@ -93,7 +93,7 @@ std::string FixedNotationOf(const std::string& Given, std::string_view Number) {
   if (Number[0] == '+') Number.remove_prefix(1);
   double Degrees = 0;
   const std::from_chars_result Read = std::from_chars(Number.data(), Number.data() + Number.size(), Degrees);
-  if (Read.ec != std::errc()) throw TUsageError(Quoted(Given) + " is not a number of degrees");
+  if (Read.ec != std::errc()) throw TValueError(Quoted(Given) + " is not a number of degrees");
   std::array<char, 400> Fixed;  // the longest fixed notation of a double has 327 characters
   const std::to_chars_result Written =
       std::to_chars(Fixed.data(), Fixed.data() + Fixed.size(), Degrees, std::chars_format::fixed);
@@ -149,17 +149,17 @@ bool SignAndHemisphere(const std::string& Dms) {
 }
 
 void CheckAngle(const std::string& Given, const std::string& Dms) {
-  if (IsSum(Dms)) throw TUsageError(Quoted(Given) + " holds a second sign: give one angle, not a sum of angles");
+  if (IsSum(Dms)) throw TValueError(Quoted(Given) + " holds a second sign: give one angle, not a sum of angles");
   double Angle = 0;
   try {
     GeographicLib::DMS::flag Hemisphere;
     Angle = GeographicLib::DMS::Decode(Dms, Hemisphere);
   } catch (const GeographicLib::GeographicErr& Error) {
-    throw TUsageError(Quoted(Given) + " is not an angle: " + Error.what());
+    throw TValueError(Quoted(Given) + " is not an angle: " + Error.what());
   }
-  if (!std::isfinite(Angle)) throw TUsageError(Quoted(Given) + " is not a number of degrees");
+  if (!std::isfinite(Angle)) throw TValueError(Quoted(Given) + " is not a number of degrees");
   if (SignAndHemisphere(Dms))
-    throw TUsageError(Quoted(Given) + " has both a sign and a hemisphere letter; give one of them");
+    throw TValueError(Quoted(Given) + " has both a sign and a hemisphere letter; give one of them");
 }
 
 }  // namespace
@@ -172,10 +172,10 @@ TPosition PositionOf(const std::string& LatText, const std::string& LonText) {
   try {
     GeographicLib::DMS::DecodeLatLon(LatDms, LonDms, Position.Lat, Position.Lon);
   } catch (const GeographicLib::GeographicErr& Error) {
-    throw TUsageError("the position " + Quoted(LatText) + " " + Quoted(LonText) + " cannot be read: " + Error.what());
+    throw TValueError("the position " + Quoted(LatText) + " " + Quoted(LonText) + " cannot be read: " + Error.what());
   }
   if (!(Position.Lon >= -180 && Position.Lon <= 180))
-    throw TUsageError("longitude " + Quoted(LonText) + " is outside -180 to 180 degrees");
+    throw TValueError("longitude " + Quoted(LonText) + " is outside -180 to 180 degrees");
   return Position;
 }
 

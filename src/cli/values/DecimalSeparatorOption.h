@@ -13,7 +13,7 @@ namespace qadrix::cli {
 // e.g. "'5' is a digit"; empty when it can.
 std::string DecimalSeparatorProblem(std::string_view Argument);
 
-// The separator as an ISO 8859-1 byte; throws TUsageError with the problem
+// The separator as an ISO 8859-1 byte; throws TValueError with the problem
 // and what is allowed.
 char DecimalSeparatorOption(std::string_view Argument);
 

@@ -1,8 +1,8 @@
-#include "cli/args/DecimalSeparatorOption.h"
+#include "cli/values/DecimalSeparatorOption.h"
 
 #include <cstdio>
 
-#include "cli/args/CommandParts.h"
+#include "cli/values/ValueError.h"
 #include "text/Utf8.h"
 
 namespace qadrix::cli {
@@ -60,7 +60,7 @@ std::string DecimalSeparatorProblem(std::string_view Argument) {
 char DecimalSeparatorOption(std::string_view Argument) {
   const std::string Problem = DecimalSeparatorProblem(Argument);
   if (!Problem.empty())
-    throw TUsageError("option '--decimal-separator': " + Problem +
+    throw TValueError("option '--decimal-separator': " + Problem +
                       "; give one character of ISO 8859-1 that is not a letter, digit, blank, sign or control "
                       "character, such as ',' or '\u00B7'");
   return static_cast<char>(static_cast<unsigned char>((*Utf8CodePoints(Argument))[0]));

@@ -1,0 +1,65 @@
+// The command lines of `qadrix-cli edi`, `contest` and `adif`.
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "cli/args/CommandParts.h"
+#include "cli/args/Commands.h"
+
+namespace qadrix::cli {
+
+CLI::App& AddEdiCommand(CLI::App& Main, TEdiOptions& Options) {
+  CLI::App& Edi = AddCommand(Main, "edi", Options.Files);
+  CLI::Option* Json = Edi.add_flag("--json", Options.Json);
+  Edi.add_option("--fix", Options.FixOutput)->check(FileNamed("--fix"))->excludes(Json);
+  AddThreadsOption(Edi, Options.Threads);
+  Edi.final_callback([&Options] {
+    if (Options.Files.empty()) throw TUsageError("'edi' needs at least one FILE, the EDI log to check");
+    if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1)
+      throw TUsageError("'-' (standard input) may be given only once");
+    if (!Options.FixOutput.empty() && Options.Files.size() != 1)
+      throw TUsageError("--fix corrects one FILE, not " + std::to_string(Options.Files.size()));
+  });
+  return Edi;
+}
+
+CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
+  CLI::App& Contest = AddCommand(Main, "contest", Options.Logs);
+  CLI::Option* Json = Contest.add_flag("--json", Options.Json);
+  Contest.add_option("-o,--output", Options.OutputFolder)->excludes(Json);
+  Contest.add_option("--rules", Options.RulesFile);
+  Contest.add_option("--tolerance", Options.ToleranceMinutes)
+      ->check(RefusedWith(CLI::Range(0, 24 * 60), "option '--tolerance' takes a whole number from 0 to 1440"));
+  Contest.add_option("--checklog", Options.Checklogs)->allow_extra_args(false);
+  AddThreadsOption(Contest, Options.Threads);
+  Contest.final_callback([&Options] {
+    if (Options.Logs.empty()) throw TUsageError("'contest' needs at least one LOG, an EDI log or a folder of them");
+  });
+  return Contest;
+}
+
+CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
+  auto Files = std::make_shared<std::vector<std::string>>();
+  CLI::App& Adif = AddCommand(Main, "adif", *Files);
+  std::map<std::string, jobs::TEarthModel> Models;
+  for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
+  Adif.add_option("--model", Options.Fill.Model)
+      ->transform(RefusedWith(CLI::CheckedTransformer(Models), "option '--model' takes wgs84, 1924 or sphere"));
+  std::vector<std::string> Decimals;
+  for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
+  Adif.add_option("--decimals", Options.Fill.Decimals)
+      ->check(RefusedWith(CLI::IsMember(Decimals), "option '--decimals' takes a whole number from 0 to " +
+                                                       std::to_string(jobs::MostAdifDecimals)));
+  Adif.add_flag("--overwrite-distance", Options.Fill.Overwrite);
+  AddOwnLocatorOption(Adif, Options.Fill.OwnLocator);
+  Adif.add_option("-o,--output", Options.OutputFile)->check(FileNamed("--output"));
+  AddThreadsOption(Adif, Options.Threads);
+  Adif.final_callback([Files, &Options] {
+    if (Files->empty()) throw TUsageError("'adif' needs a FILE, the ADIF log to fill");
+    if (Files->size() > 1) throw TUsageError("'adif' fills one FILE, not " + std::to_string(Files->size()));
+    Options.File = Files->front();
+  });
+  return Adif;
+}
+
+}  // namespace qadrix::cli
