@@ -72,13 +72,9 @@ if [ ${#Edis[@]} -gt 0 ]; then
   Compare contest "${Edis[@]}"
   Compare contest --json "${Edis[@]}"
   Compare contest --tolerance 0 --threads 1 "${Edis[@]}"
+  Compare contest --tolerance 5 --threads 2 "${Edis[@]}"
   Compare contest -o OUT "${Edis[@]}"
 fi
-for Line in "contest" "contest --json -o OUT x.edi" "contest --tolerance 1441 x.edi" "contest --tolerance x x.edi" \
-            "contest --rules" "contest --rules missing.toml x.edi" "contest --checklog" "contest missing.edi" \
-            "contest --bogus x.edi" "contest -h" "contest --version"; do
-  eval "Compare $Line"
-done
 
 # The summary form and the pair as arguments.
 for Pair in "JO65FR JO55TT" "JO65FR JO65FR" "JO65 JO65FR" "JO65FR55 JO66FJ44" "AA00 RR99" "JJ00 AJ09" \
@@ -178,8 +174,7 @@ for Line in "--threads 0 --help" "--help --threads 0" "--texts --log --help" "--
   eval "Compare $Line"
 done
 
-# The contest's command line: its options and their errors, and a run over
-# the example contest.
+# The contest's command line: its options and their errors.
 for Line in "contest" "contest --json" "contest --json -o OUT x" "contest -o OUT --json x" "contest -o" \
             "contest --tolerance 1441 x" "contest --tolerance x x" "contest --tolerance -1 x" "contest --tolerance" \
             "contest --rules" "contest --checklog" "contest --checklog a b" "contest --threads 0 x" \
@@ -188,10 +183,6 @@ for Line in "contest" "contest --json" "contest --json -o OUT x" "contest -o OUT
             "contest --tolerance 5 --checklog x --rules y z" "contest x -- -y" "contest -- --json"; do
   eval "Compare $Line"
 done
-if [ $# -gt 1 ]; then
-  Compare contest --json "$@"
-  Compare contest --tolerance 5 --threads 2 "$@"
-fi
 
 Compare locator "55°43'45\"N" "12°27'30\"E"
 Compare locator --length 8 "55°43'45.5\"S" "12°27'30\"W"
