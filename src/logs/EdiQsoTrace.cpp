@@ -13,10 +13,16 @@ namespace {
 constexpr std::size_t LocatorField = 10;
 constexpr std::size_t KeptFields = 11;
 
-// The bits of a record's flags.
+// The bits of a record's flags, kept in one number with its field count
+// above them (one byte up to 15 fields).
 constexpr std::uint64_t ErrorCallFlag = 1;
 constexpr std::uint64_t DuplicateFlag = 2;
 constexpr std::uint64_t ClaimFlag = 4;
+constexpr unsigned FlagBits = 3;
+
+// A field length kept in half a byte; 15 says that the length follows as a
+// number of its own.
+constexpr std::uint64_t LongField = 15;
 
 // Seven bits a byte, the lowest first; the top bit says that more follow.
 void AppendNumber(std::uint64_t Number, std::string& Trace) {
@@ -34,6 +40,21 @@ std::uint64_t NextNumber(std::string_view Trace, std::size_t& Position) {
     Number |= static_cast<std::uint64_t>(Byte & 0x7F) << Shift;
     if ((Byte & 0x80) == 0) return Number;
   }
+}
+
+// The lengths of two fields in one byte, and each that does not fit after it.
+void AppendLengthPair(std::uint64_t First, std::uint64_t Second, std::string& Trace) {
+  Trace += static_cast<char>(std::min(First, LongField) | std::min(Second, LongField) << 4);
+  if (First >= LongField) AppendNumber(First, Trace);
+  if (Second >= LongField) AppendNumber(Second, Trace);
+}
+
+void ReadLengthPair(std::string_view Trace, std::size_t& Position, std::uint64_t& First, std::uint64_t& Second) {
+  const auto Byte = static_cast<unsigned char>(Trace[Position++]);
+  First = Byte & 0xF;
+  Second = Byte >> 4;
+  if (First == LongField) First = NextNumber(Trace, Position);
+  if (Second == LongField) Second = NextNumber(Trace, Position);
 }
 
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
@@ -56,12 +77,12 @@ void TEdiTraceWriter::Add(const TEdiQso& Qso, TByteSpan LineSpan, const std::vec
   AppendNumber(LineSpan.Begin - PreviousBegin_, Trace);
   PreviousLine_ = Qso.Line;
   PreviousBegin_ = LineSpan.Begin;
-  AppendNumber((Qso.ErrorCall ? ErrorCallFlag : 0) | (Qso.Duplicate ? DuplicateFlag : 0) |
-                   (Qso.ClaimedPoints ? ClaimFlag : 0),
+  AppendNumber(Fields.size() << FlagBits | (Qso.ErrorCall ? ErrorCallFlag : 0) |
+                   (Qso.Duplicate ? DuplicateFlag : 0) | (Qso.ClaimedPoints ? ClaimFlag : 0),
                Trace);
-  AppendNumber(Fields.size(), Trace);
-  for (std::size_t Index = 0; Index < std::min(Fields.size(), KeptFields); ++Index)
-    AppendNumber(Fields[Index].Length, Trace);
+  const std::size_t Kept = std::min(Fields.size(), KeptFields);
+  for (std::size_t Index = 0; Index < Kept; Index += 2)
+    AppendLengthPair(Fields[Index].Length, Index + 1 < Kept ? Fields[Index + 1].Length : 0, Trace);
   if (Qso.ClaimedPoints) AppendNumber(static_cast<std::uint64_t>(*Qso.ClaimedPoints), Trace);
 }
 
@@ -79,11 +100,14 @@ void ForEachTracedQso(std::string_view Bytes, const TEdiStretch& Stretch,
     Qso.Line = Line;
     Qso.ErrorCall = (Flags & ErrorCallFlag) != 0;
     Qso.Duplicate = (Flags & DuplicateFlag) != 0;
-    Qso.FieldCount = NextNumber(Trace, Position);
+    Qso.FieldCount = Flags >> FlagBits;
     const std::size_t Kept = std::min(Qso.FieldCount, KeptFields);
+    std::uint64_t Lengths[KeptFields + 1];
+    for (std::size_t Index = 0; Index < Kept; Index += 2)
+      ReadLengthPair(Trace, Position, Lengths[Index], Lengths[Index + 1]);
     for (std::size_t Index = 0, Begin = LineBegin; Index < Kept; ++Index) {
-      Fields[Index] = TByteSpan{Begin, NextNumber(Trace, Position)};
-      Begin += Fields[Index].Length + 1;  // and the ';'
+      Fields[Index] = TByteSpan{Begin, Lengths[Index]};
+      Begin += Lengths[Index] + 1;  // and the ';'
     }
     if ((Flags & ClaimFlag) != 0) Qso.ClaimedPoints = static_cast<std::int64_t>(NextNumber(Trace, Position));
     const auto Field = [&](std::size_t Number) {

@@ -3,10 +3,11 @@
 // the correction and the contest hand the records out again without
 // splitting a line a second time. A record is kept as variable-length
 // numbers: its line and where the line starts (each from the record
-// before), whether the call is ERROR and the record a duplicate, its field
-// count, the lengths of its first 11 fields (each field starts after the
-// one before and its ';'), and its claimed points. An ordinary record of
-// about 55 bytes takes 16; "1;2;3" takes 6.
+// before), its field count with whether the call is ERROR, the record a
+// duplicate and a claim there, the lengths of its first 11 fields (each
+// field starts after the one before and its ';'; two lengths under 15 to a
+// byte), and its claimed points. An ordinary record of about 55 bytes takes
+// 11; "1;2;3" takes 5.
 #pragma once
 
 #include <cstddef>

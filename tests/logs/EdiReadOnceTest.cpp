@@ -109,12 +109,14 @@ TEST(EdiReadOnce, EveryWalkAfterTheReadingWorksFromWhatTheReadingKept) {
   EXPECT_GE(Checked, 10);
 }
 
-// The records handed out again are those the reading found, field by field.
+// The records handed out again are those the reading found, field by field:
+// fields of 15 bytes and more, a line of more than 127 bytes before a record
+// and a claim of more than 127 take more than a byte in the trace.
 TEST(EdiReadOnce, TheRecordsHandedOutAreThoseRead) {
   const TEdiLog Log = ReadEdiLog(
       "log", "[REG1TEST;1]\r\nPWWLo=JO65FR\r\n[Remarks]\r\n[QSORecords;3]\r\n"
-             "240504;1400;ERROR;1;59;001;58;002;;  jo55tt ;52;;;;D\r\n\r\n"
-             "240505;1401;SM7ABC;1;;;;;;JO55TT\r\n1;2;3\r\n");
+             "240504;1400;ERROR;1;59;001;58;002;;  jo55tt ;600;;" + std::string(150, 'x') + ";;D\r\n\r\n"
+             "240505;1401;SM7ABC/P/ABCDEFGHIJ;1;;;;;;JO55TT\r\n1;2;3\r\n");
   std::vector<TEdiQso> Qsos;
   for (std::size_t Stretch = 0; Stretch < Log.Stretches.size(); ++Stretch)
     ForEachEdiQsoOfStretch(Log, Stretch, [&Qsos](const TEdiQso& Qso) { Qsos.push_back(Qso); });
@@ -129,12 +131,13 @@ TEST(EdiReadOnce, TheRecordsHandedOutAreThoseRead) {
   EXPECT_EQ(Qsos[0].ReceivedReport, "58");
   EXPECT_EQ(Qsos[0].ReceivedSerial, "002");
   EXPECT_EQ(Qsos[0].Locator, "JO55TT");
-  EXPECT_EQ(Qsos[0].ClaimedPoints, 52);
+  EXPECT_EQ(Qsos[0].ClaimedPoints, 600);
   EXPECT_TRUE(Qsos[0].Duplicate);
   EXPECT_EQ(Qsos[0].FieldCount, 15u);
-  EXPECT_EQ(Log.Bytes.substr(Qsos[0].PointsSpan.Begin, Qsos[0].PointsSpan.Length), "52");
+  EXPECT_EQ(Log.Bytes.substr(Qsos[0].PointsSpan.Begin, Qsos[0].PointsSpan.Length), "600");
   EXPECT_EQ(Qsos[1].Line, 7);
-  EXPECT_EQ(Qsos[1].Call, "SM7ABC");
+  EXPECT_EQ(Qsos[1].Date, "240505");
+  EXPECT_EQ(Qsos[1].Call, "SM7ABC/P/ABCDEFGHIJ");
   EXPECT_EQ(Qsos[1].SentReport, "");
   EXPECT_EQ(Qsos[1].Locator, "JO55TT");
   EXPECT_FALSE(Qsos[1].ClaimedPoints);
