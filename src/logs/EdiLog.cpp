@@ -24,7 +24,7 @@ constexpr std::string_view FileIdentifier = "[REG1TEST;1]";
 // Lines before [REG1TEST;1] that are skipped: blank lines or a mail header
 // that came with the log.
 constexpr long LongestPreamble = 50;
-// A stretch of QSO records, read apart from the others, ends after this many
+// A stretch of QSO records, handed out apart from the others, ends after this many
 // records or bytes: a few milliseconds of work for a thread.
 constexpr long StretchRecords = 256;
 constexpr std::size_t StretchBytes = 64 * 1024;
