@@ -9,8 +9,8 @@ namespace qadrix {
 
 namespace {
 
-// 1-based field numbers; the fields after the points are not kept.
-constexpr std::size_t LocatorField = 10;
+constexpr std::size_t LocatorField = 10;  // 1-based
+// The fields up to the points (field 11) are kept, those after them not.
 constexpr std::size_t KeptFields = 11;
 
 // The bits of a record's flags, kept in one number with its field count
