@@ -1,8 +1,10 @@
 #include "logs/EdiLog.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "logs/EdiQsoTrace.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
 #include "text/AsciiDigits.h"
@@ -22,7 +24,7 @@ constexpr std::string_view FileIdentifier = "[REG1TEST;1]";
 // Lines before [REG1TEST;1] that are skipped: blank lines or a mail header
 // that came with the log.
 constexpr long LongestPreamble = 50;
-// A stretch of QSO records, read apart from the others, ends after this many
+// A stretch of QSO records, handed out apart from the others, ends after this many
 // records or bytes: a few milliseconds of work for a thread.
 constexpr long StretchRecords = 256;
 constexpr std::size_t StretchBytes = 64 * 1024;
@@ -94,21 +96,13 @@ std::string Counted(long Count, const char* One, const char* Many) {
   return std::to_string(Count) + " " + (Count == 1 ? One : Many);
 }
 
-// Walks the file line by line. The first walk (no visitor) checks the
-// format, warns, reads the header and marks the stretches of the QSO
-// records; a walk of a stretch with a visitor hands it each QSO record there
-// and says nothing, the first walk having said it all.
+// Walks the file line by line, once: checks the format, warns, reads the
+// header, marks the stretches of the QSO records and keeps each record's
+// trace in its stretch.
 class TEdiReader {
  public:
   // Reads Log.Bytes into Log.
   explicit TEdiReader(TEdiLog& Log) : Log_(&Log), Bytes_(Log.Bytes) {}
-  // Hands Visit each record of the stretch.
-  TEdiReader(std::string_view Bytes, const TEdiStretch& Stretch, const std::function<void(const TEdiQso&)>& Visit)
-      : Bytes_(Bytes),
-        Visit_(&Visit),
-        Section_(Stretch.AfterEnd ? TSection::End : TSection::Records),
-        LineNumber_(Stretch.LinesBefore),
-        Records_(Stretch.RecordsBefore) {}
 
   void Read() {
     std::size_t Position = 0;
@@ -116,7 +110,8 @@ class TEdiReader {
       Position = Utf8ByteOrderMark.size();
       Warn(1, "the file starts with a UTF-8 byte order mark");
     }
-    ReadLines(Position, Bytes_.size());
+    ReadLines(Position);
+    if (!Log_->Stretches.empty()) Log_->Stretches.back().Trace.shrink_to_fit();
     if (LineNumber_ == 0) throw TLogError("the file is empty, not an EDI log");
     if (Section_ == TSection::Preamble) NotAnEdiLog();
     if (Section_ != TSection::Records && Section_ != TSection::End)
@@ -130,11 +125,10 @@ class TEdiReader {
                              Counted(Records_, "QSO record", "QSO records"));
   }
 
-  // The lines from Begin, where a line starts, to End, where the next
-  // stretch starts or the file ends.
-  void ReadLines(std::size_t Begin, std::size_t End) {
-    for (std::size_t Position = Begin; Position < End;) {
-      if (Log_ != nullptr && (Section_ == TSection::Records || Section_ == TSection::End)) MarkStretch(Position);
+  // The lines from Begin, where a line starts, to the end of the file.
+  void ReadLines(std::size_t Begin) {
+    for (std::size_t Position = Begin; Position < Bytes_.size();) {
+      if (Section_ == TSection::Records || Section_ == TSection::End) MarkStretch(Position);
       const std::size_t LineEnd = std::min(Bytes_.find_first_of("\r\n", Position), Bytes_.size());
       std::size_t Next = LineEnd;
       if (LineEnd < Bytes_.size()) {
@@ -151,9 +145,7 @@ class TEdiReader {
   }
 
  private:
-  void Warn(long Line, std::string_view Kind, std::string Text) {
-    if (Log_ != nullptr) Log_->Warnings.Add(Line, Kind, std::move(Text));
-  }
+  void Warn(long Line, std::string_view Kind, std::string Text) { Log_->Warnings.Add(Line, Kind, std::move(Text)); }
   void Warn(long Line, const std::string& Text) { Warn(Line, Text, Text); }
 
   // Starts a stretch at the line at Position once the last one holds
@@ -161,11 +153,14 @@ class TEdiReader {
   void MarkStretch(std::size_t Position) {
     std::vector<TEdiStretch>& Stretches = Log_->Stretches;
     if (!Stretches.empty()) {
-      const TEdiStretch& Last = Stretches.back();
+      TEdiStretch& Last = Stretches.back();
       const long Records = Records_ - Last.RecordsBefore;
       if (Records == 0 || (Records < StretchRecords && Position - Last.Begin < StretchBytes)) return;
+      // A trace grows by doubling: what it holds is kept, not what it reserved.
+      Last.Trace.shrink_to_fit();
     }
-    Stretches.push_back(TEdiStretch{Position, LineNumber_, Records_, Section_ == TSection::End});
+    Stretches.push_back(TEdiStretch{Position, LineNumber_, Records_, Section_ == TSection::End, {}});
+    Trace_.emplace(Stretches.back());
   }
 
   [[noreturn]] void NotAnEdiLog() const {
@@ -176,7 +171,6 @@ class TEdiReader {
   std::string_view View(TByteSpan Span) const { return Bytes_.substr(Span.Begin, Span.Length); }
 
   void CheckCharacters(long Line, std::string_view Text) {
-    if (Log_ == nullptr) return;
     if (Text.size() > LongestLine)
       Warn(Line, "the line is longer than 75 bytes",
            "the line has " + std::to_string(Text.size()) + " bytes, more than " + std::to_string(LongestLine));
@@ -253,7 +247,6 @@ class TEdiReader {
     const std::string_view Count =
         Semicolon < Close && Close != std::string_view::npos ? Text.substr(Semicolon + 1, Close - Semicolon - 1)
                                                              : std::string_view();
-    if (Log_ == nullptr) return true;
     if (IsDigits(Count) && Count.size() <= 9) {
       Log_->DeclaredRecords = std::stol(std::string(Count));
     } else {
@@ -287,7 +280,6 @@ class TEdiReader {
     const std::string_view Text = View(Span);
     if (IsBlankLine(Text)) return;
     if (ReadSectionStart(Line, Span)) return;
-    if (Log_ == nullptr) return;
     const std::size_t Equals = Text.find('=');
     if (Equals == std::string_view::npos) {
       Warn(Line, "a header line without '='", "a header line without '=': \"" + CutField(Text) + "\"");
@@ -352,7 +344,7 @@ class TEdiReader {
                       "\": it has no date, time and call");
     const TEdiQso Qso = RecordOf(Line, Span);
     ++Records_;
-    if (Visit_ != nullptr) (*Visit_)(Qso);
+    Trace_->Add(Qso, Span, Fields_, Log_->Stretches.back().Trace);
   }
 
   std::string_view Field(std::size_t Number) const {
@@ -380,7 +372,7 @@ class TEdiReader {
     if (IsDigits(Points) && Points.size() <= 9) Qso.ClaimedPoints = std::stoll(std::string(Points));
     const std::string_view Duplicate = Field(RecordFields);
     Qso.Duplicate = EqualIgnoringAsciiCase(Duplicate, "D");
-    if (Log_ != nullptr) WarnAboutFields(Qso, Locator, Points, Duplicate);
+    WarnAboutFields(Qso, Locator, Points, Duplicate);
     return Qso;
   }
 
@@ -420,9 +412,9 @@ class TEdiReader {
            "the " + Direction + " serial number \"" + CutField(Serial) + "\" is not 1 to 4 digits");
   }
 
-  TEdiLog* Log_ = nullptr;  // the log being read; none on a walk with a visitor
+  TEdiLog* Log_;
   std::string_view Bytes_;
-  const std::function<void(const TEdiQso&)>* Visit_ = nullptr;
+  std::optional<TEdiTraceWriter> Trace_;  // of the last stretch
   TSection Section_ = TSection::Preamble;
   std::vector<TByteSpan> Fields_;  // of the record being read
   std::string_view FirstLine_;
@@ -447,9 +439,7 @@ TEdiLog ReadEdiLog(std::string FileName, std::string Bytes) {
 }
 
 void ForEachEdiQsoOfStretch(const TEdiLog& Log, std::size_t Stretch, const std::function<void(const TEdiQso&)>& Visit) {
-  const std::vector<TEdiStretch>& Stretches = Log.Stretches;
-  const std::size_t End = Stretch + 1 < Stretches.size() ? Stretches[Stretch + 1].Begin : Log.Bytes.size();
-  TEdiReader(Log.Bytes, Stretches[Stretch], Visit).ReadLines(Stretches[Stretch].Begin, End);
+  ForEachTracedQso(Log.Bytes, Log.Stretches[Stretch], Visit);
 }
 
 }  // namespace qadrix

@@ -18,10 +18,12 @@
 // a second [REG1TEST;1] after the header (two logs in one file) cannot be
 // read: TLogError.
 //
-// The records are not held in memory: ForEachEdiQsoOfStretch reads them
-// again from the file's bytes, so that a log takes little more memory than
-// its bytes. The reader marks stretches of a few hundred records that are
-// read apart, each on its own (and on several threads at once).
+// Each record is split into its fields once, by the reading, and kept in a
+// few bytes (logs/EdiQsoTrace.h), never as a whole record, so that a log
+// takes little more memory than its bytes: ForEachEdiQsoOfStretch hands the
+// records out again from what the reading kept. The reader marks stretches
+// of a few hundred records that are handed out apart, each on its own (and
+// on several threads at once).
 #pragma once
 
 #include <cstddef>
@@ -72,6 +74,7 @@ struct TEdiStretch {
   long LinesBefore = 0;     // lines of the file before it
   long RecordsBefore = 0;   // QSO records before it
   bool AfterEnd = false;    // it starts after the [END;...] line
+  std::string Trace;        // its records as the reading found them (logs/EdiQsoTrace.h)
 };
 
 struct TEdiLog {
@@ -89,8 +92,9 @@ struct TEdiLog {
 // Reads an EDI log from its bytes. FileName names it in errors only.
 TEdiLog ReadEdiLog(std::string FileName, std::string Bytes);
 
-// Hands each QSO record of the stretch to Visit, in the order of the file.
-// Stretches of one log may be read on several threads at once.
+// Hands each QSO record of the stretch to Visit, in the order of the file,
+// as the reading found it. Stretches of one log may be handed out on
+// several threads at once.
 void ForEachEdiQsoOfStretch(const TEdiLog& Log, std::size_t Stretch, const std::function<void(const TEdiQso&)>& Visit);
 
 }  // namespace qadrix
