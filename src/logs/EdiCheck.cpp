@@ -76,7 +76,11 @@ struct TFoundWarning {
   std::string Text;
 };
 
+// The claimed call is read from CODXC's value, whose blanks around it are
+// trimmed: a QSO's call with blanks before it is claimed without them, or a
+// corrected log would never agree with itself.
 bool SameOdx(const TOdx& Claimed, std::string_view Call, const std::string& Locator, std::int64_t Km) {
+  Call.remove_prefix(std::min(Call.find_first_not_of(" \t"), Call.size()));
   return EqualIgnoringAsciiCase(Claimed.Call, Call) && Claimed.Locator == Locator && Claimed.Km == Km;
 }
 

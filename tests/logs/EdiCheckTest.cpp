@@ -295,6 +295,18 @@ TEST(EdiFix, RecordEndingBeforeItsPointsGetsThem) {
   EXPECT_TRUE(CheckEdiLog(ReadEdiLog("corrected", Fixed)).AllAgree());
 }
 
+// A best-DX call with blanks before it: CODXC's value is read without them,
+// so the corrected log agrees and correcting it again changes nothing.
+TEST(EdiFix, BestDxCallWithBlanksBeforeItIsCorrectedOnce) {
+  const TEdiLog Log = ReadEdiLog("log", LogText({"PWWLo=JO65FR", "CODXC=SM7ABC;JO55TT;53"},
+                                                 {Record(" \tOZ1DEF", "JO55TT", "53"), Record("SM7ABC", "JO65FS", "2")}));
+  const std::string Fixed = Corrected(Log);
+  EXPECT_NE(Fixed.find("CODXC= \tOZ1DEF;JO55TT;53\r\n"), std::string::npos);
+  const TEdiLog Again = ReadEdiLog("corrected", Fixed);
+  EXPECT_TRUE(CheckEdiLog(Again).AllAgree());
+  EXPECT_EQ(Corrected(Again), Fixed);
+}
+
 }  // namespace
 }  // namespace qadrix
 
