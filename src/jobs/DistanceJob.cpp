@@ -8,7 +8,7 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/StoredNumbers.h"
-#include "text/AsciiCase.h"
+#include "jobs/GivenPair.h"
 #include "work/Processors.h"
 
 namespace qadrix::jobs {
@@ -25,28 +25,25 @@ TDistanceStatus FailureStatus(const TModelOutcome& Outcome) {
 }
 
 // The pairs First to End - 1, on a thread of the job's own.
-void DistancesOfRun(TEarthModel Model, std::span<const std::string_view> LocatorsA,
-                    std::span<const std::string_view> LocatorsB, std::span<TPairDistance> Distances,
-                    std::size_t First, std::size_t End) {
+void DistancesOfRun(TEarthModel Model, TManyPairs& Pairs, std::size_t First, std::size_t End) {
   std::fesetenv(FE_DFL_ENV);
+  std::string RoomA, RoomB;
   for (std::size_t Index = First; Index < End; ++Index)
-    Distances[Index] = PairDistance(Model, LocatorsA[Index], LocatorsB[Index]);
+    Pairs.Keep(Index, PairDistance(Model, Pairs.LocatorA(Index, RoomA), Pairs.LocatorB(Index, RoomB)));
 }
 
 }  // namespace
 
 TPairDistance PairDistance(TEarthModel Model, std::string_view LocatorA, std::string_view LocatorB) {
-  const TModelOutcome Outcome = CalculateModel(Model, AsciiCapitals(LocatorA), AsciiCapitals(LocatorB));
+  const TModelOutcome Outcome = CalculateModel(Model, LocatorInput(LocatorA), LocatorInput(LocatorB));
   if (!Outcome.Calculated) return {FailureStatus(Outcome)};
   const TStoredModel Stored = StoredModel(Model, Outcome.Result);
   return {TDistanceStatus::Calculated, Narrowed(Stored.Distance), Narrowed(Stored.AzimuthAB),
           Narrowed(Stored.AzimuthBA)};
 }
 
-void ManyPairDistances(TEarthModel Model, std::span<const std::string_view> LocatorsA,
-                       std::span<const std::string_view> LocatorsB, unsigned Threads,
-                       std::span<TPairDistance> Distances) {
-  const std::size_t Count = Distances.size();
+void ManyPairDistances(TEarthModel Model, TManyPairs& Pairs, unsigned Threads) {
+  const std::size_t Count = Pairs.Count();
   if (Count == 0) return;
   const std::size_t MostThreads = (Count + PairsPerThreadAtLeast - 1) / PairsPerThreadAtLeast;
   const std::size_t ThreadCount = std::min<std::size_t>(WorkerThreads(Threads), MostThreads);
@@ -63,7 +60,7 @@ void ManyPairDistances(TEarthModel Model, std::span<const std::string_view> Loca
     const std::size_t End = Count * (Index + 1) / ThreadCount;
     Workers.emplace_back([&, Index, First, End] {
       try {
-        DistancesOfRun(Model, LocatorsA, LocatorsB, Distances, First, End);
+        DistancesOfRun(Model, Pairs, First, End);
       } catch (...) {
         Failures[Index] = std::current_exception();
       }
