@@ -2,6 +2,7 @@
 
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -34,8 +35,11 @@ class TLocatorColumn {
 
   py::object Held_;  // a tuple of the str objects, or the array
   std::size_t Count_ = 0;
-  // Of str objects: their ASCII characters or UTF-8, inside the objects.
-  std::vector<std::string_view> Views_;
+  // Of str objects: the items of the tuple. A compact ASCII str (what a
+  // locator is) is read in place; the UTF-8 of any other str, which Python
+  // keeps inside the object, is looked up here by index, in index order.
+  PyObject* const* Items_ = nullptr;
+  std::vector<std::pair<std::size_t, std::string_view>> Utf8_;
   // Of numpy's fixed-width strings: 'U' holds UCS-4 code points, 'S'
   // bytes; both are padded with NULs, which are not part of the string.
   bool FixedWidth_ = false;
@@ -79,21 +83,17 @@ void TLocatorColumn::FromStrings(const py::object& Sequence, const char* Name) {
   }
   Held_ = py::reinterpret_steal<py::object>(Items);
   Count_ = static_cast<std::size_t>(PyTuple_GET_SIZE(Items));
-  Views_.reserve(Count_);
+  Items_ = reinterpret_cast<PyTupleObject*>(Items)->ob_item;
   for (std::size_t Index = 0; Index < Count_; ++Index) {
     PyObject* Item = PyTuple_GET_ITEM(Items, static_cast<Py_ssize_t>(Index));
     if (!PyUnicode_Check(Item))
       throw py::type_error(std::string(Name) + "[" + std::to_string(Index) + "] is " + Py_TYPE(Item)->tp_name +
                            ", not str");
-    if (PyUnicode_IS_COMPACT_ASCII(Item)) {
-      Views_.emplace_back(static_cast<const char*>(PyUnicode_DATA(Item)),
-                          static_cast<std::size_t>(PyUnicode_GET_LENGTH(Item)));
-      continue;
-    }
+    if (PyUnicode_IS_COMPACT_ASCII(Item)) continue;
     Py_ssize_t Size = 0;
-    const char* Utf8 = PyUnicode_AsUTF8AndSize(Item, &Size);  // kept by the str object
+    const char* Utf8 = PyUnicode_AsUTF8AndSize(Item, &Size);
     if (Utf8 == nullptr) throw py::error_already_set();  // a lone surrogate
-    Views_.emplace_back(Utf8, static_cast<std::size_t>(Size));
+    Utf8_.emplace_back(Index, std::string_view(Utf8, static_cast<std::size_t>(Size)));
   }
 }
 
@@ -107,7 +107,14 @@ void TLocatorColumn::FromFixedWidth(const py::array& Array) {
 }
 
 std::string_view TLocatorColumn::Text(std::size_t Index, std::string& Room) const {
-  if (!FixedWidth_) return Views_[Index];
+  if (!FixedWidth_) {
+    PyObject* Item = Items_[Index];
+    if (PyUnicode_IS_COMPACT_ASCII(Item))
+      return {static_cast<const char*>(PyUnicode_DATA(Item)), static_cast<std::size_t>(PyUnicode_GET_LENGTH(Item))};
+    return std::lower_bound(Utf8_.begin(), Utf8_.end(), Index,
+                            [](const auto& Entry, std::size_t Wanted) { return Entry.first < Wanted; })
+        ->second;
+  }
   std::size_t Length = Width_;
   if (!Ucs4_) {
     const auto* Item = reinterpret_cast<const char*>(Fixed_ + Index * Width_);
