@@ -23,12 +23,12 @@ using TLatitudes = TLatitudeMemo<TLatitudeTerms, LatitudeTerms>;
 
 // Inlined into GeodesicSpheric, so that the compiler evaluates each sine and
 // cosine of the same angle once (the functions are pure: -fno-math-errno).
-// From and To: the sine and cosine of LatFrom and LatTo.
-[[gnu::always_inline]] inline Extended Azimuth(Extended LatFrom, const TLatitudeTerms& From, Extended LonFrom,
-                                               const TLatitudeTerms& To, Extended LonTo, Extended Sigma) {
+// From and To: the sine and cosine of LatFrom and LatTo; Side: sin(LonFrom -
+// LonTo).
+[[gnu::always_inline]] inline Extended Azimuth(Extended LatFrom, const TLatitudeTerms& From, const TLatitudeTerms& To,
+                                               Extended Side, Extended Sigma) {
   const Extended CosLatFrom = From.Cos;
   if (CosLatFrom < SphericPoleCosine) return LatFrom > 0 ? 180 : 0;
-  const Extended Side = Sin(LonFrom - LonTo);
   const Extended Numerator = To.Sin - Cos(Sigma) * From.Sin;
   const Extended Denominator = CosLatFrom * Sin(Sigma);
   const Extended R = Numerator / Denominator;
@@ -50,7 +50,7 @@ Extended ArcCosGuarded(Extended X) {
 }
 
 Extended AzimuthSpheric(Extended LatFrom, Extended LonFrom, Extended LatTo, Extended LonTo, Extended Sigma) {
-  return Azimuth(LatFrom, LatitudeTerms(LatFrom), LonFrom, LatitudeTerms(LatTo), LonTo, Sigma);
+  return Azimuth(LatFrom, LatitudeTerms(LatFrom), LatitudeTerms(LatTo), Sin(LonFrom - LonTo), Sigma);
 }
 
 TModelResult GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extended LonB) {
@@ -64,7 +64,8 @@ TModelResult GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extend
   const TLatitudeTerms TermsA = TLatitudes::Of(LatA);
   const TLatitudeTerms TermsB = TLatitudes::Of(LatB);
   // X = sin LatA sin LatB + cos LatA (cos LatB cos(LonB - LonA)), grouped so.
-  Extended C = Cos(LonB - LonA);
+  const Extended LonApart = LonB - LonA;
+  Extended C = Cos(LonApart);
   C = TermsB.Cos * C;
   C = TermsA.Cos * C;
   Extended S = TermsB.Sin;
@@ -75,8 +76,12 @@ TModelResult GeodesicSpheric(Extended LatA, Extended LonA, Extended LatB, Extend
   // Not const: the fault watch holds their computation before its reading
   // of the flags.
   Extended Distance = SphericKmPerDegree * Sigma * RadToDeg;
-  Extended AzimuthAB = Azimuth(LatA, TermsA, LonA, TermsB, LonB, Sigma);
-  Extended AzimuthBA = Azimuth(LatB, TermsB, LonB, TermsA, LonA, Sigma);
+  // One sine for both sides: LonA - LonB is -(LonB - LonA) exactly, and
+  // glibc's sinl is odd to the last bit (its argument reduction and kernels
+  // work on the magnitude and set the sign after).
+  const Extended SinLonApart = Sin(LonApart);
+  Extended AzimuthAB = Azimuth(LatA, TermsA, TermsB, -SinLonApart, Sigma);
+  Extended AzimuthBA = Azimuth(LatB, TermsB, TermsA, SinLonApart, Sigma);
 
   const bool NearlyAntipodal = !(X > NearlyAntipodalCosine);
   Watch.RaiseIfFaulted(NearlyAntipodal ? NearlyAntipodalCause : "", Distance, AzimuthAB, AzimuthBA);
