@@ -54,12 +54,12 @@ class TManyPairs {
   virtual void Keep(std::size_t Index, const TPairDistance& Distance) = 0;
 };
 
-// PairDistance of every pair of Pairs, kept at its index. The pairs are
-// shared out in contiguous runs among Threads threads of the job's own (0:
-// one for each processor this process may run on; never more than there
-// are runs of a few thousand pairs), each computing in the default
-// floating-point environment whatever the caller's. The numbers do not
-// depend on Threads.
+// PairDistance of every pair of Pairs, kept at its index. Threads threads of
+// the job's own (0: one for each processor this process may run on; never
+// more than there are runs of a few thousand pairs) take the pairs in
+// blocks of a thousand, each thread the next block as it finishes one, and
+// compute in the default floating-point environment whatever the caller's.
+// The numbers do not depend on Threads.
 void ManyPairDistances(TEarthModel Model, TManyPairs& Pairs, unsigned Threads);
 
 }  // namespace qadrix::jobs
