@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace qadrix {
@@ -38,6 +40,31 @@ TEST(LatitudeMemoTest, GivesTheFunctionsOwnBitsAndComputesARepeatedLatitudeOnce)
       ASSERT_EQ(Computed, Before);
     }
   }
+}
+
+Extended Sine(Extended Latitude) { return std::sin(Latitude); }
+using TSines = TLatitudeMemo<Extended, Sine>;
+
+// Threads sharing the slots, writing and reading the same ones at once:
+// a reader never takes terms half written or written for another latitude.
+TEST(LatitudeMemoTest, ThreadsSharingTheSlotsGetTheFunctionsOwnBits) {
+  std::vector<Extended> Latitudes;
+  std::mt19937_64 Random(3);
+  std::uniform_real_distribution<double> Radians(-1.6, 1.6);
+  for (int Index = 0; Index < 100000; ++Index) Latitudes.push_back(Radians(Random));
+  std::atomic<int> Wrong = 0;
+  {
+    std::vector<std::jthread> Threads;
+    for (int Thread = 0; Thread < 4; ++Thread)
+      Threads.emplace_back([&, Thread] {
+        for (int Round = 0; Round < 3; ++Round)
+          for (std::size_t Index = 0; Index < Latitudes.size(); ++Index) {
+            const Extended Latitude = Latitudes[(Index * (Thread + 1)) % Latitudes.size()];
+            if (!SameBits(TSines::Of(Latitude), std::sin(Latitude))) ++Wrong;
+          }
+      });
+  }
+  EXPECT_EQ(Wrong, 0);
 }
 
 TEST(LatitudeMemoTest, KeepsNoNonFiniteLatitudeAndTellsZeroFromMinusZero) {
