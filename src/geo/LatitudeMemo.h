@@ -43,7 +43,8 @@ class TLatitudeMemo {
     const std::uint64_t Before = Slot.Count.load(std::memory_order_acquire);
     if (Before != 0 && Before % 2 == 0) {
       std::uint64_t Held[WordCount];
-      for (std::size_t Index = 0; Index < WordCount; ++Index) Held[Index] = Slot.Words[Index].load(std::memory_order_relaxed);
+      for (std::size_t Index = 0; Index < WordCount; ++Index)
+        Held[Index] = Slot.Words[Index].load(std::memory_order_relaxed);
       std::atomic_thread_fence(std::memory_order_acquire);
       if (Slot.Count.load(std::memory_order_relaxed) == Before && Held[0] == Words[0] && Held[1] == Words[1]) {
         TTerms Terms;
@@ -57,7 +58,8 @@ class TLatitudeMemo {
     if (Free % 2 == 0 && Slot.Count.compare_exchange_strong(Free, Free + 1, std::memory_order_acquire)) {
       std::atomic_thread_fence(std::memory_order_release);
       std::memcpy(Words + KeyWords, &Terms, sizeof Terms);
-      for (std::size_t Index = 0; Index < WordCount; ++Index) Slot.Words[Index].store(Words[Index], std::memory_order_relaxed);
+      for (std::size_t Index = 0; Index < WordCount; ++Index)
+        Slot.Words[Index].store(Words[Index], std::memory_order_relaxed);
       Slot.Count.store(Free + 2, std::memory_order_release);
     }
     return Terms;

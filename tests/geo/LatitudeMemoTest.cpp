@@ -30,7 +30,8 @@ TEST(LatitudeMemoTest, GivesTheFunctionsOwnBitsAndComputesARepeatedLatitudeOnce)
   std::mt19937_64 Random(20261218);
   std::uniform_real_distribution<double> Degrees(-90, 90);
   std::vector<Extended> Latitudes;
-  for (int Index = 0; Index < 200000; ++Index) Latitudes.push_back(Degrees(Random) * (Extended{3.14159265358979323846L} / 180));
+  const Extended Radian = Extended{3.14159265358979323846L} / 180;
+  for (int Index = 0; Index < 200000; ++Index) Latitudes.push_back(Degrees(Random) * Radian);
   for (int Round = 0; Round < 2; ++Round) {
     for (Extended Latitude : Latitudes) {
       const Extended Expected = std::tan(Latitude);
