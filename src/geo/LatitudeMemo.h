@@ -20,6 +20,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,52 +37,61 @@ class TLatitudeMemo {
  public:
   static TTerms Of(Extended Latitude) {
     if (!std::isfinite(Latitude)) return Compute(Latitude);
-    std::uint64_t Words[WordCount] = {};
-    std::memcpy(Words, &Latitude, LatitudeBytes);
-    TSlot& Slot = Slots[SlotOf(Words[0], Words[1])];
+    std::uint64_t Mantissa = 0, SignExponent = 0;
+    std::memcpy(&Mantissa, &Latitude, sizeof Mantissa);
+    std::memcpy(&SignExponent, reinterpret_cast<const char*>(&Latitude) + sizeof Mantissa, SignExponentBytes);
+    TSlot& Slot = Slots[SlotOf(Mantissa, SignExponent)];
 
-    const std::uint64_t Before = Slot.Count.load(std::memory_order_acquire);
-    if (Before != 0 && Before % 2 == 0) {
-      std::uint64_t Held[WordCount];
-      for (std::size_t Index = 0; Index < WordCount; ++Index)
+    const std::uint64_t Before = Slot.Head.load(std::memory_order_acquire);
+    if (Count(Before) != 0 && Count(Before) % 2 == 0 && (Before & SignExponentMask) == SignExponent) {
+      std::uint64_t Held[1 + TermWords];
+      for (std::size_t Index = 0; Index < 1 + TermWords; ++Index)
         Held[Index] = Slot.Words[Index].load(std::memory_order_relaxed);
       std::atomic_thread_fence(std::memory_order_acquire);
-      if (Slot.Count.load(std::memory_order_relaxed) == Before && Held[0] == Words[0] && Held[1] == Words[1]) {
+      if (Slot.Head.load(std::memory_order_relaxed) == Before && Held[0] == Mantissa) {
         TTerms Terms;
-        std::memcpy(static_cast<void*>(&Terms), Held + KeyWords, sizeof Terms);
+        std::memcpy(static_cast<void*>(&Terms), Held + 1, sizeof Terms);
         return Terms;
       }
     }
 
     const TTerms Terms = Compute(Latitude);
-    std::uint64_t Free = Slot.Count.load(std::memory_order_relaxed);
-    if (Free % 2 == 0 && Slot.Count.compare_exchange_strong(Free, Free + 1, std::memory_order_acquire)) {
+    std::uint64_t Free = Slot.Head.load(std::memory_order_relaxed);
+    if (Count(Free) % 2 == 0 &&
+        Slot.Head.compare_exchange_strong(Free, Free + CountUnit, std::memory_order_acquire)) {
       std::atomic_thread_fence(std::memory_order_release);
-      std::memcpy(Words + KeyWords, &Terms, sizeof Terms);
-      for (std::size_t Index = 0; Index < WordCount; ++Index)
+      std::uint64_t Words[1 + TermWords] = {Mantissa};
+      std::memcpy(Words + 1, &Terms, sizeof Terms);
+      for (std::size_t Index = 0; Index < 1 + TermWords; ++Index)
         Slot.Words[Index].store(Words[Index], std::memory_order_relaxed);
-      Slot.Count.store(Free + 2, std::memory_order_release);
+      Slot.Head.store(((Count(Free) + 2) << CountShift) | SignExponent, std::memory_order_release);
     }
     return Terms;
   }
 
  private:
   static_assert(std::is_trivially_copyable_v<TTerms>);
-  // The 80 bits of the latitude in two words (64 of mantissa, then sign and
-  // exponent), then its terms.
-  static constexpr std::size_t LatitudeBytes = 10;
-  static constexpr std::size_t KeyWords = 2;
-  static constexpr std::size_t WordCount = KeyWords + (sizeof(TTerms) + 7) / 8;
+  // The 80 bits of the latitude: 64 of mantissa in the first word of a
+  // slot, 16 of sign and exponent in the low bits of its head, above them
+  // the count of the sequence lock (0: never written).
+  static constexpr std::size_t SignExponentBytes = 2;
+  static constexpr std::uint64_t SignExponentMask = 0xFFFF;
+  static constexpr unsigned CountShift = 16;
+  static constexpr std::uint64_t CountUnit = std::uint64_t{1} << CountShift;
+  static constexpr std::uint64_t Count(std::uint64_t Head) { return Head >> CountShift; }
+  static constexpr std::size_t TermWords = (sizeof(TTerms) + 7) / 8;
 
-  // Count 0: never written.
-  struct TSlot {
-    std::atomic<std::uint64_t> Count{0};
-    std::atomic<std::uint64_t> Words[WordCount]{};
+  // A slot takes a power of two of bytes, aligned to it, so that no slot
+  // spans two cache lines.
+  static constexpr std::size_t SlotBytes = std::bit_ceil((2 + TermWords) * 8);
+  struct alignas(SlotBytes) TSlot {
+    std::atomic<std::uint64_t> Head{0};
+    std::atomic<std::uint64_t> Words[1 + TermWords]{};
   };
 
   // Direct-mapped: a new latitude takes the place of the one in its slot.
   // On random locators of every length 32,768 slots find about four
-  // latitudes in five, in 1.3 to 2.4 MB per memo.
+  // latitudes in five, in 1 to 2 MB per memo.
   static constexpr unsigned SlotBits = 15;
   static std::size_t SlotOf(std::uint64_t Mantissa, std::uint64_t SignExponent) {
     const std::uint64_t Mixed = (Mantissa ^ (Mantissa >> 32) ^ SignExponent) * 0x9E3779B97F4A7C15ull;
