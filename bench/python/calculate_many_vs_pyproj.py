@@ -58,6 +58,7 @@ def main():
         "calculate_many 1924, lists of str": lambda: qadrix.calculate_many(a, b, model="1924"),
         "calculate_many sphere, lists of str": lambda: qadrix.calculate_many(a, b, model="sphere"),
     }
+    load_before = os.getloadavg()[0]
     best = {name: (0.0, 0.0) for name in runs}
     # Round after round of every run in turn: a burst of other load on the
     # machine falls on all of them.
@@ -65,7 +66,8 @@ def main():
         for name, run in runs.items():
             wall, cpu = rates(pairs, run)
             best[name] = (max(best[name][0], wall), max(best[name][1], cpu))
-    print(f"{pairs} pairs, {len(os.sched_getaffinity(0))} processors, load average {os.getloadavg()[0]:.2f}")
+    print(f"{pairs} pairs, {len(os.sched_getaffinity(0))} processors, "
+          f"load average {load_before:.2f} before, {os.getloadavg()[0]:.2f} after")
     for name, (wall, cpu) in best.items():
         print(f"{wall:12,.0f} pairs/s {cpu:12,.0f} pairs/cpu-s  {name}")
 

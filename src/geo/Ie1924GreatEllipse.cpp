@@ -4,11 +4,10 @@
 // inclination of the ellipse's plane, K the coefficient of the series.
 #include "geo/Ie1924GreatEllipse.h"
 
-#include <utility>
-
 #include "geo/Constants.h"
 #include "geo/ExtendedMath.h"
 #include "geo/FaultWatch.h"
+#include "geo/LatitudeMemo.h"
 
 namespace qadrix {
 namespace {
@@ -25,6 +24,18 @@ Extended ArcFromNode(Extended Theta, Extended K) {
   return (Periodic + Secular) * Ie1924EquatorialRadiusKm;
 }
 
+// The geocentric latitude psi of a latitude, with its sine and cosine.
+struct TGeocentric {
+  Extended Psi = 0;
+  Extended SinPsi = 0;
+  Extended CosPsi = 0;
+};
+
+TGeocentric Geocentric(Extended Latitude) {
+  const Extended Psi = ArcTan(Tan(Latitude) * Ie1924AxisRatioSquared);
+  return {Psi, Sin(Psi), Cos(Psi)};
+}
+using TGeocentrics = TLatitudeMemo<TGeocentric, Geocentric>;
 
 }  // namespace
 
@@ -39,10 +50,10 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   LatB *= DegToRad;
   LonB *= DegToRad;
 
-  const Extended PsiA = ArcTan(Tan(LatA) * Ie1924AxisRatioSquared);
-  const Extended PsiB = ArcTan(Tan(LatB) * Ie1924AxisRatioSquared);
+  const TGeocentric A = TGeocentrics::Of(LatA);
+  const TGeocentric B = TGeocentrics::Of(LatB);
   // The product of the two latitude cosines is formed first.
-  const Extended X = Cos(LonB - LonA) * (Cos(PsiA) * Cos(PsiB)) + Sin(PsiA) * Sin(PsiB);
+  const Extended X = Cos(LonB - LonA) * (A.CosPsi * B.CosPsi) + A.SinPsi * B.SinPsi;
   // Antipodal to within the rounding: every plane through the two points
   // holds a great ellipse, and the shortest runs through the poles. 1 + X is
   // exact here (X lies within a factor 2 of -1).
@@ -52,13 +63,14 @@ void GreatEllipseIE1924(Extended LatA, Extended LonA, Extended LatB, Extended Lo
   }
   const Extended Sigma = ArcTan2(Sqrt(1 - X * X), X);  // arccos X, unguarded
 
-  Extended Psi1 = PsiA;
-  Extended Psi2 = PsiB;
-  if (Psi2 < Psi1) std::swap(Psi1, Psi2);
+  // 1 the lower point, 2 the higher.
+  const bool BLower = B.Psi < A.Psi;
+  const Extended SinPsi1 = BLower ? B.SinPsi : A.SinPsi;
+  const Extended SinPsi2 = BLower ? A.SinPsi : B.SinPsi;
 
-  const Extended Theta1 = ArcTan(Sin(Psi1) * Sin(Sigma) / (Sin(Psi2) - Sin(Psi1) * Cos(Sigma)));
+  const Extended Theta1 = ArcTan(SinPsi1 * Sin(Sigma) / (SinPsi2 - SinPsi1 * Cos(Sigma)));
   const Extended Theta2 = Theta1 + Sigma;
-  const Extended Ratio = Sin(Psi2) / Sin(Theta2);
+  const Extended Ratio = SinPsi2 / Sin(Theta2);
   const Extended K = Ie1924EccentricitySquared * Ratio * Ratio;
   Distance = ArcFromNode(Theta2, K) - ArcFromNode(Theta1, K);
 

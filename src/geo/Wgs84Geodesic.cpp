@@ -28,12 +28,16 @@
 #include "geo/Constants.h"
 #include "geo/ExtendedMath.h"
 #include "geo/FaultWatch.h"
+#include "geo/LatitudeMemo.h"
 
 namespace qadrix {
 namespace {
 
 using namespace constants;
 using namespace xmath;
+
+Extended Tangent(Extended Latitude) { return Tan(Latitude); }
+using TTangents = TLatitudeMemo<Extended, Tangent>;
 
 }  // namespace
 
@@ -57,8 +61,8 @@ std::optional<TModelResult> GeodesicWGS84(Extended LatA, Extended LonA, Extended
   const double R = Wgs84AxisRatio;
   const Extended F = Wgs84Flattening;
   std::int32_t i = 1;
-  double TU1 = Narrowed(Tan(LatA) * R);
-  double TU2 = Narrowed(Tan(LatB) * R);
+  double TU1 = Narrowed(TTangents::Of(LatA) * R);
+  double TU2 = Narrowed(TTangents::Of(LatB) * R);
   const double CU1 = Narrowed(1 / Sqrt(Widened(TU1) * TU1 + 1));
   const double SU1 = Narrowed(Widened(CU1) * TU1);
   const double CU2 = Narrowed(1 / Sqrt(Widened(TU2) * TU2 + 1));

@@ -1,6 +1,7 @@
 #include "jobs/DistanceJob.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfenv>
 #include <exception>
 #include <thread>
@@ -8,7 +9,7 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/StoredNumbers.h"
-#include "text/AsciiCase.h"
+#include "jobs/GivenPair.h"
 #include "work/Processors.h"
 
 namespace qadrix::jobs {
@@ -17,6 +18,9 @@ namespace {
 // The fewest pairs worth a thread of their own: about a millisecond of the
 // slowest model, far above the cost of starting the thread.
 constexpr std::size_t PairsPerThreadAtLeast = 2048;
+// The pairs a thread takes at a time: small enough that the threads finish
+// together although one was held up by other work on the machine.
+constexpr std::size_t PairsPerBlock = 1024;
 
 TDistanceStatus FailureStatus(const TModelOutcome& Outcome) {
   if (!Outcome.LocatorAValid) return TDistanceStatus::LocatorAInvalid;
@@ -24,46 +28,47 @@ TDistanceStatus FailureStatus(const TModelOutcome& Outcome) {
   return TDistanceStatus::Faulted;
 }
 
-// The pairs First to End - 1, on a thread of the job's own.
-void DistancesOfRun(TEarthModel Model, std::span<const std::string_view> LocatorsA,
-                    std::span<const std::string_view> LocatorsB, std::span<TPairDistance> Distances,
-                    std::size_t First, std::size_t End) {
+// Block after block of the pairs, on a thread of the job's own, until none
+// is left: NextBlock counts the blocks taken by all threads.
+void DistancesOfBlocks(TEarthModel Model, TManyPairs& Pairs, std::atomic<std::size_t>& NextBlock) {
   std::fesetenv(FE_DFL_ENV);
-  for (std::size_t Index = First; Index < End; ++Index)
-    Distances[Index] = PairDistance(Model, LocatorsA[Index], LocatorsB[Index]);
+  std::string RoomA, RoomB;
+  const std::size_t Count = Pairs.Count();
+  for (std::size_t First = NextBlock++ * PairsPerBlock; First < Count; First = NextBlock++ * PairsPerBlock) {
+    const std::size_t End = std::min(Count, First + PairsPerBlock);
+    for (std::size_t Index = First; Index < End; ++Index)
+      Pairs.Keep(Index, PairDistance(Model, Pairs.LocatorA(Index, RoomA), Pairs.LocatorB(Index, RoomB)));
+  }
 }
 
 }  // namespace
 
 TPairDistance PairDistance(TEarthModel Model, std::string_view LocatorA, std::string_view LocatorB) {
-  const TModelOutcome Outcome = CalculateModel(Model, AsciiCapitals(LocatorA), AsciiCapitals(LocatorB));
+  const TModelOutcome Outcome = CalculateModel(Model, LocatorInput(LocatorA), LocatorInput(LocatorB));
   if (!Outcome.Calculated) return {FailureStatus(Outcome)};
   const TStoredModel Stored = StoredModel(Model, Outcome.Result);
   return {TDistanceStatus::Calculated, Narrowed(Stored.Distance), Narrowed(Stored.AzimuthAB),
           Narrowed(Stored.AzimuthBA)};
 }
 
-void ManyPairDistances(TEarthModel Model, std::span<const std::string_view> LocatorsA,
-                       std::span<const std::string_view> LocatorsB, unsigned Threads,
-                       std::span<TPairDistance> Distances) {
-  const std::size_t Count = Distances.size();
+void ManyPairDistances(TEarthModel Model, TManyPairs& Pairs, unsigned Threads) {
+  const std::size_t Count = Pairs.Count();
   if (Count == 0) return;
   const std::size_t MostThreads = (Count + PairsPerThreadAtLeast - 1) / PairsPerThreadAtLeast;
   const std::size_t ThreadCount = std::min<std::size_t>(WorkerThreads(Threads), MostThreads);
 
-  // Each thread keeps the first exception of its run, rethrown here.
+  // Each thread keeps its exception, which ends its work, rethrown here.
   std::vector<std::exception_ptr> Failures(ThreadCount);
+  std::atomic<std::size_t> NextBlock = 0;
   {
   // A thread that cannot be started throws here; those started are joined
   // as the vector goes.
   std::vector<std::jthread> Workers;
   Workers.reserve(ThreadCount);
   for (std::size_t Index = 0; Index < ThreadCount; ++Index) {
-    const std::size_t First = Count * Index / ThreadCount;
-    const std::size_t End = Count * (Index + 1) / ThreadCount;
-    Workers.emplace_back([&, Index, First, End] {
+    Workers.emplace_back([&, Index] {
       try {
-        DistancesOfRun(Model, LocatorsA, LocatorsB, Distances, First, End);
+        DistancesOfBlocks(Model, Pairs, NextBlock);
       } catch (...) {
         Failures[Index] = std::current_exception();
       }

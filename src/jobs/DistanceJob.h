@@ -5,7 +5,8 @@
 // ignored and ASCII letters count in either case ("jo65fr " is "JO65FR").
 #pragma once
 
-#include <span>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "calc/Calculation.h"
@@ -38,14 +39,27 @@ struct TPairDistance {
 // detect their faults through its flags.
 TPairDistance PairDistance(TEarthModel Model, std::string_view LocatorA, std::string_view LocatorB);
 
-// PairDistance of LocatorsA[i] and LocatorsB[i] into Distances[i], for every
-// i, the three spans of one length. The pairs are shared out in contiguous
-// runs among Threads threads of the job's own (0: one for each processor
-// this process may run on; never more than there are runs of a few
-// thousand pairs), each computing in the default floating-point
-// environment whatever the caller's. The numbers do not depend on Threads.
-void ManyPairDistances(TEarthModel Model, std::span<const std::string_view> LocatorsA,
-                       std::span<const std::string_view> LocatorsB, unsigned Threads,
-                       std::span<TPairDistance> Distances);
+// Many pairs as a face holds them. The job's threads read the texts and hand
+// back the numbers at the same time, each thread for the pairs of its own
+// run only, so nothing here may touch what another pair's call touches.
+class TManyPairs {
+ public:
+  virtual ~TManyPairs() = default;
+  virtual std::size_t Count() const = 0;
+  // The texts of the locators of pair Index. Room is the calling thread's
+  // own, for a text that has to be made first; the text lives until the next
+  // call with the same Room.
+  virtual std::string_view LocatorA(std::size_t Index, std::string& Room) const = 0;
+  virtual std::string_view LocatorB(std::size_t Index, std::string& Room) const = 0;
+  virtual void Keep(std::size_t Index, const TPairDistance& Distance) = 0;
+};
+
+// PairDistance of every pair of Pairs, kept at its index. Threads threads of
+// the job's own (0: one for each processor this process may run on; never
+// more than there are runs of a few thousand pairs) take the pairs in
+// blocks of a thousand, each thread the next block as it finishes one, and
+// compute in the default floating-point environment whatever the caller's.
+// The numbers do not depend on Threads.
+void ManyPairDistances(TEarthModel Model, TManyPairs& Pairs, unsigned Threads);
 
 }  // namespace qadrix::jobs
