@@ -15,8 +15,6 @@ struct TReplacement {
   std::string Text;
 };
 
-constexpr std::size_t PointsField = 11;
-
 void ReplaceHeaderValue(const TEdiLog& Log, const char* Keyword, std::string Text,
                         std::vector<TReplacement>& Replacements) {
   const auto Found = Log.Header.find(Keyword);
@@ -68,7 +66,7 @@ std::vector<TPointsReplacement> PointsReplacements(const TEdiChecker& Checker) {
     if (Result.Agrees || Result.Status == TQsoStatus::NoDistance) return;
     All.push_back({static_cast<std::uint32_t>(Qso.PointsSpan.Begin), static_cast<std::uint32_t>(Qso.PointsSpan.Length),
                    static_cast<std::int32_t>(Result.ComputedAsWritten),
-                   static_cast<std::uint32_t>(Qso.FieldCount < PointsField ? PointsField - Qso.FieldCount : 0)});
+                   static_cast<std::uint32_t>(Qso.FieldCount < edi_field::Points ? edi_field::Points - Qso.FieldCount : 0)});
   });
   return All;
 }

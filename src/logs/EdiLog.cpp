@@ -16,9 +16,6 @@ namespace qadrix {
 namespace {
 
 constexpr std::size_t LongestLine = 75;  // bytes, line end not counted
-constexpr std::size_t RecordFields = 15;
-constexpr std::size_t LocatorField = 10;  // 1-based field numbers
-constexpr std::size_t PointsField = 11;
 constexpr std::size_t LongestSerial = 4;  // digits
 constexpr std::string_view FileIdentifier = "[REG1TEST;1]";
 // Lines before [REG1TEST;1] that are skipped: blank lines or a mail header
@@ -355,22 +352,16 @@ class TEdiReader {
     TEdiQso Qso;
     Qso.Line = Line;
     Qso.FieldCount = Fields_.size();
-    Qso.Date = Field(1);
-    Qso.Time = Field(2);
-    Qso.Call = Field(3);
-    Qso.SentReport = Field(5);
-    Qso.SentSerial = Field(6);
-    Qso.ReceivedReport = Field(7);
-    Qso.ReceivedSerial = Field(8);
+    SetWrittenFields(Qso, [this](std::size_t Number) { return Field(Number); });
     Qso.ErrorCall = EqualIgnoringAsciiCase(Qso.Call, "ERROR");
     const std::string_view Locator =
-        Fields_.size() >= LocatorField ? View(TrimBlanks(Bytes_, Fields_[LocatorField - 1])) : std::string_view();
+        Fields_.size() >= edi_field::Locator ? View(TrimBlanks(Bytes_, Fields_[edi_field::Locator - 1])) : std::string_view();
     Qso.Locator = AsciiCapitals(Locator);
-    const std::string_view Points = Field(PointsField);
-    Qso.PointsSpan = Fields_.size() >= PointsField ? Fields_[PointsField - 1]
+    const std::string_view Points = Field(edi_field::Points);
+    Qso.PointsSpan = Fields_.size() >= edi_field::Points ? Fields_[edi_field::Points - 1]
                                                    : TByteSpan{LineSpan.Begin + LineSpan.Length, 0};
     if (IsDigits(Points) && Points.size() <= 9) Qso.ClaimedPoints = std::stoll(std::string(Points));
-    const std::string_view Duplicate = Field(RecordFields);
+    const std::string_view Duplicate = Field(edi_field::Duplicate);
     Qso.Duplicate = EqualIgnoringAsciiCase(Duplicate, "D");
     WarnAboutFields(Qso, Locator, Points, Duplicate);
     return Qso;
@@ -379,11 +370,11 @@ class TEdiReader {
   void WarnAboutFields(const TEdiQso& Qso, std::string_view Locator, std::string_view Points,
                        std::string_view Duplicate) {
     const long Line = Qso.Line;
-    if (Fields_.size() != RecordFields)
+    if (Fields_.size() != edi_field::Count)
       Warn(Line, "a QSO record without 15 fields",
-           "the QSO record has " + std::to_string(Fields_.size()) + " fields, not " + std::to_string(RecordFields));
-    if (!(IsDigits(Field(1)) && Field(1).size() == 6)) Warn(Line, "the date is not YYMMDD");
-    if (!(IsDigits(Field(2)) && Field(2).size() == 4)) Warn(Line, "the time is not HHMM");
+           "the QSO record has " + std::to_string(Fields_.size()) + " fields, not " + std::to_string(edi_field::Count));
+    if (!(IsDigits(Qso.Date) && Qso.Date.size() == 6)) Warn(Line, "the date is not YYMMDD");
+    if (!(IsDigits(Qso.Time) && Qso.Time.size() == 4)) Warn(Line, "the time is not HHMM");
     if (Qso.Call.size() < 3 || Qso.Call.size() > 14)
       Warn(Line, "a call without 3 to 14 characters",
            "the call \"" + CutField(Qso.Call) + "\" does not have 3 to 14 characters");

@@ -68,6 +68,34 @@ struct TEdiQso {
   TByteSpan PointsSpan;
 };
 
+// The 1-based numbers of the fields of a QSO record.
+namespace edi_field {
+inline constexpr std::size_t Date = 1;
+inline constexpr std::size_t Time = 2;
+inline constexpr std::size_t Call = 3;
+inline constexpr std::size_t SentReport = 5;
+inline constexpr std::size_t SentSerial = 6;
+inline constexpr std::size_t ReceivedReport = 7;
+inline constexpr std::size_t ReceivedSerial = 8;
+inline constexpr std::size_t Locator = 10;
+inline constexpr std::size_t Points = 11;
+inline constexpr std::size_t Duplicate = 15;
+inline constexpr std::size_t Count = 15;  // in a whole record
+}  // namespace edi_field
+
+// The fields of Qso that are kept as written, from FieldOf(N): the bytes of
+// field N, empty when the record ends before it.
+template <typename TFieldOf>
+void SetWrittenFields(TEdiQso& Qso, const TFieldOf& FieldOf) {
+  Qso.Date = FieldOf(edi_field::Date);
+  Qso.Time = FieldOf(edi_field::Time);
+  Qso.Call = FieldOf(edi_field::Call);
+  Qso.SentReport = FieldOf(edi_field::SentReport);
+  Qso.SentSerial = FieldOf(edi_field::SentSerial);
+  Qso.ReceivedReport = FieldOf(edi_field::ReceivedReport);
+  Qso.ReceivedSerial = FieldOf(edi_field::ReceivedSerial);
+}
+
 // Where a stretch of the QSO records starts: always at the start of a line.
 struct TEdiStretch {
   std::size_t Begin = 0;    // offset in the file

@@ -9,9 +9,8 @@ namespace qadrix {
 
 namespace {
 
-constexpr std::size_t LocatorField = 10;  // 1-based
 // The fields up to the points (field 11) are kept, those after them not.
-constexpr std::size_t KeptFields = 11;
+constexpr std::size_t KeptFields = edi_field::Points;
 
 // The bits of a record's flags, kept in one number with its field count
 // above them (one byte up to 15 fields).
@@ -113,14 +112,8 @@ void ForEachTracedQso(std::string_view Bytes, const TEdiStretch& Stretch,
     const auto Field = [&](std::size_t Number) {
       return Number <= Kept ? Bytes.substr(Fields[Number - 1].Begin, Fields[Number - 1].Length) : std::string_view();
     };
-    Qso.Date = Field(1);
-    Qso.Time = Field(2);
-    Qso.Call = Field(3);
-    Qso.SentReport = Field(5);
-    Qso.SentSerial = Field(6);
-    Qso.ReceivedReport = Field(7);
-    Qso.ReceivedSerial = Field(8);
-    Qso.Locator = AsciiCapitals(Trimmed(Field(LocatorField)));
+    SetWrittenFields(Qso, Field);
+    Qso.Locator = AsciiCapitals(Trimmed(Field(edi_field::Locator)));
     // A record that ends before its points field ends with its last field.
     const TByteSpan& Last = Fields[Kept - 1];
     Qso.PointsSpan = Kept == KeptFields ? Last : TByteSpan{Last.Begin + Last.Length, 0};
