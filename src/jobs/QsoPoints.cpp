@@ -1,7 +1,10 @@
 #include "jobs/QsoPoints.h"
 
+#include <optional>
 #include <string>
 
+#include "calc/CalculationRun.h"
+#include "geo/ArithmeticFault.h"
 #include "geo/Locator.h"
 #include "jobs/GivenPair.h"
 
@@ -15,10 +18,14 @@ TQsoPointsResult ScoreQso(std::string_view OwnLocator, std::string_view QsoLocat
   if (LocatorKind(Qso) == 0) return {TQsoPointsStatus::QsoInvalid};
   if (Own.size() < ScoredLocatorLength) return {TQsoPointsStatus::OwnTooShort};
   if (Qso.size() < ScoredLocatorLength) return {TQsoPointsStatus::Scored, 0};
-  const TPairOutcome Outcome = CalculateGivenPair(std::string_view(Own).substr(0, ScoredLocatorLength),
-                                                  std::string_view(Qso).substr(0, ScoredLocatorLength));
-  if (!Outcome.Record) return {TQsoPointsStatus::Faulted};
-  return {TQsoPointsStatus::Scored, QsoPoints(Outcome.Record->Spheric.Distance, BandMultiplier)};
+  try {
+    // Both squares are valid: the sphere always gives a distance.
+    const std::optional<Extended> Km = SphericDistance(std::string_view(Own).substr(0, ScoredLocatorLength),
+                                                       std::string_view(Qso).substr(0, ScoredLocatorLength));
+    return {TQsoPointsStatus::Scored, QsoPoints(Km.value(), BandMultiplier)};
+  } catch (const TArithmeticFault&) {
+    return {TQsoPointsStatus::Faulted};
+  }
 }
 
 }  // namespace qadrix::jobs

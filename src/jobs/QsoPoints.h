@@ -18,7 +18,7 @@ enum class TQsoPointsStatus {
   OwnInvalid,      // the own locator is not a locator
   QsoInvalid,      // the QSO's locator is not a locator
   OwnTooShort,     // the own locator names no 6-character square
-  Faulted,         // an earth model's arithmetic faulted
+  Faulted,         // the sphere's arithmetic faulted
 };
 
 struct TQsoPointsResult {
@@ -26,9 +26,9 @@ struct TQsoPointsResult {
   std::int64_t Points = 0;
 };
 
-// The own square scores 1 point (distance 0) times the multiplier. The pair
-// is calculated as the window calculates it, so that a fault of any earth
-// model is told.
+// The own square scores 1 point (distance 0) times the multiplier. Only the
+// sphere is calculated, the same steps as the EDI check's, so that the points
+// are the check's.
 TQsoPointsResult ScoreQso(std::string_view OwnLocator, std::string_view QsoLocator, std::int64_t BandMultiplier);
 
 }  // namespace qadrix::jobs
