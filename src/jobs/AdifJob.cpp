@@ -9,12 +9,6 @@
 
 namespace qadrix::jobs {
 
-std::optional<TEarthModel> EarthModelNamed(std::string_view Name) {
-  for (const TEarthModelName& Each : EarthModelNames)
-    if (Name == Each.Name) return Each.Model;
-  return std::nullopt;
-}
-
 TAdifJobResult RunAdifFill(const TAdifJobOptions& Options, const std::function<std::string()>& ReadLog) {
   TAdifJobResult Result;
   const std::string Name = ShownBytes(Options.LogName);

@@ -4,9 +4,7 @@
 // inputs into TAdifJobOptions and the result into their own form.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,15 +18,6 @@ using qadrix::ReadLogFile;
 using qadrix::TAdifFillOptions;
 using qadrix::TAdifSummary;
 using qadrix::TEarthModel;
-
-// The earth models by the names the faces take: "wgs84", "1924", "sphere".
-struct TEarthModelName {
-  const char* Name;
-  TEarthModel Model;
-};
-inline constexpr std::array<TEarthModelName, 3> EarthModelNames = {
-    {{"wgs84", TEarthModel::Wgs84}, {"1924", TEarthModel::Ie1924}, {"sphere", TEarthModel::Spheric}}};
-std::optional<TEarthModel> EarthModelNamed(std::string_view Name);
 
 // The most decimals of DISTANCE (TAdifFillOptions::Decimals).
 inline constexpr int MostAdifDecimals = 9;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "jobs/AdifJob.h"
+#include "jobs/EarthModelNames.h"
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/GivenPair.h"
 #include "jobs/Shown.h"

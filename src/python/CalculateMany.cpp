@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "jobs/DistanceJob.h"
+#include "jobs/EarthModelNames.h"
 
 namespace py = pybind11;
 
@@ -136,13 +137,8 @@ std::string_view TLocatorColumn::Text(std::size_t Index, std::string& Room) cons
 }
 
 jobs::TEarthModel ModelNamed(const std::string& Name) {
-  // The names of fill_adif and `qadrix-cli adif --model`.
-  static const std::map<std::string, jobs::TEarthModel> Models = {
-      {"wgs84", jobs::TEarthModel::Wgs84}, {"1924", jobs::TEarthModel::Ie1924}, {"sphere", jobs::TEarthModel::Spheric}};
-  const auto Found = Models.find(Name);
-  if (Found == Models.end())
-    throw py::value_error("model must be 'wgs84', '1924' or 'sphere', not '" + Name + "'");
-  return Found->second;
+  if (const std::optional<jobs::TEarthModel> Model = jobs::EarthModelNamed(Name)) return *Model;
+  throw py::value_error("model must be 'wgs84', '1924' or 'sphere', not '" + Name + "'");
 }
 
 // The arrays of the result, filled by the job's threads: numpy arrays of

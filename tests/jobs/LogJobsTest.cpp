@@ -7,6 +7,7 @@
 
 #include "files/FileErrors.h"
 #include "jobs/AdifJob.h"
+#include "jobs/EarthModelNames.h"
 #include "jobs/EdiJob.h"
 
 namespace qadrix::jobs {

@@ -5,6 +5,7 @@
 
 #include "cli/args/CommandParts.h"
 #include "cli/args/Commands.h"
+#include "jobs/EarthModelNames.h"
 
 namespace qadrix::cli {
 
