@@ -8,6 +8,7 @@
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
 #include "text/AsciiDigits.h"
+#include "text/Blanks.h"
 #include "text/ShownField.h"
 #include "text/Utf8.h"
 
@@ -35,8 +36,6 @@ bool StartsIgnoringCase(std::string_view Text, std::string_view Prefix) {
 bool IsDigits(std::string_view Text) {
   return !Text.empty() && AllAsciiDigits(Text);
 }
-
-bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 
 // An RS or RST report: readability 1 to 5, strength 1 to 9 and, for CW, a
 // tone 1 to 9 or A, which stands for the tone of an aurora signal (59A).

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "text/AsciiCase.h"
+#include "text/Blanks.h"
 
 namespace qadrix {
 
@@ -56,15 +57,6 @@ void ReadLengthPair(std::string_view Trace, std::size_t& Position, std::uint64_t
   if (Second == LongField) Second = NextNumber(Trace, Position);
 }
 
-bool IsBlank(char C) { return C == ' ' || C == '\t'; }
-
-// The field without the blanks around it.
-std::string_view Trimmed(std::string_view Field) {
-  const auto Begin = std::find_if_not(Field.begin(), Field.end(), IsBlank);
-  const auto End = std::find_if_not(Field.rbegin(), std::make_reverse_iterator(Begin), IsBlank).base();
-  return Field.substr(static_cast<std::size_t>(Begin - Field.begin()), static_cast<std::size_t>(End - Begin));
-}
-
 }  // namespace
 
 TEdiTraceWriter::TEdiTraceWriter(const TEdiStretch& Stretch)
@@ -113,7 +105,7 @@ void ForEachTracedQso(std::string_view Bytes, const TEdiStretch& Stretch,
       return Number <= Kept ? Bytes.substr(Fields[Number - 1].Begin, Fields[Number - 1].Length) : std::string_view();
     };
     SetWrittenFields(Qso, Field);
-    Qso.Locator = AsciiCapitals(Trimmed(Field(edi_field::Locator)));
+    Qso.Locator = AsciiCapitals(WithoutBlanksAround(Field(edi_field::Locator)));
     // A record that ends before its points field ends with its last field.
     const TByteSpan& Last = Fields[Kept - 1];
     Qso.PointsSpan = Kept == KeptFields ? Last : TByteSpan{Last.Begin + Last.Length, 0};

@@ -1,16 +1,10 @@
 #include "cli/pairs/PairLine.h"
 
+#include "text/Blanks.h"
+
 namespace qadrix::cli {
 
 namespace {
-
-bool IsBlank(char Character) { return Character == ' ' || Character == '\t'; }
-
-std::string_view WithoutBlanksAround(std::string_view Text) {
-  while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-  while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
-  return Text;
-}
 
 // The runs of non-blank characters, up to Limit of them; Count is the total.
 std::size_t Words(std::string_view Text, std::string_view* Found, std::size_t Limit) {

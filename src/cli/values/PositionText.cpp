@@ -13,12 +13,12 @@
 
 #include "cli/values/ValueError.h"
 #include "text/AsciiDigits.h"
+#include "text/Blanks.h"
 
 namespace qadrix::cli {
 
 namespace {
 
-bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 bool IsHemisphere(char C) { return std::strchr("NSEWnsew", C) != nullptr && C != 0; }
 
 // What GeographicLib reads: blanks around the text, and those next to a
