@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "calc/ContestSquare.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestError.h"
 #include "contest/GlobPattern.h"
@@ -42,9 +43,6 @@ const TContestSection* TContestRules::SectionOf(std::string_view PSect) const {
 }
 
 namespace {
-
-// Far above any contest's band multiplier, as for the EDI check.
-constexpr std::int64_t LargestMultiplier = 1000;
 
 // Reads the keys of one table of the file, refusing what it does not know.
 class TRulesReader {
@@ -147,7 +145,7 @@ TContestBand BandOf(const TRulesReader& Reader, const toml::table& Table) {
                       Band.Mhz = *Mhz;
                     }},
                    {"multiplier", [&](const toml::node& Node, const std::string& Key) {
-                      Band.Multiplier = Reader.Whole(Node, Key, 1, LargestMultiplier);
+                      Band.Multiplier = Reader.Whole(Node, Key, 1, LargestBandMultiplier);
                     }}});
   if (Band.Mhz == 0) Reader.Refuse(Table.source(), "a [[band]] needs 'mhz'");
   return Band;
