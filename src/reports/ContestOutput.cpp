@@ -1,13 +1,10 @@
 #include "reports/ContestOutput.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "files/Folders.h"
+#include "forms/EntryFileNames.h"
 #include "map/MapDrawing.h"
-#include "reports/EntryFileNames.h"
 #include "reports/EntryPage.h"
 #include "reports/EntryPlot.h"
 #include "reports/ResultsCsv.h"
@@ -17,15 +14,6 @@
 namespace qadrix::reports {
 
 namespace {
-
-// Makes Folder unless it is a folder already (or a link to one).
-void MakeFolder(const std::string& Folder) {
-  if (::mkdir(Folder.c_str(), 0777) == 0) return;
-  const int Error = errno;
-  struct stat Status {};
-  if (Error == EEXIST && ::stat(Folder.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode)) return;
-  throw TInOutError("create the folder", Folder, Error == EEXIST ? ENOTDIR : Error);
-}
 
 std::string InFolder(const std::string& Folder, const std::string& Name) {
   return Folder.empty() || Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;
@@ -48,7 +36,7 @@ void TContestOutputWriter::RefuseInput(const std::string& File) const {
 void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
   Rows_ = Ranked;
   for (jobs::TContestEntry& Row : Rows_.Entries) Row = jobs::EntryRow(Row);
-  Stems_ = EntryFileStems(Ranked.Entries);
+  Stems_ = forms::EntryFileStems(Ranked.Entries);
   for (const std::string& File : Ranked.Files)
     if (const std::optional<TFileIdentity> Identity = FileIdentity(File)) Inputs_.insert(*Identity);
   if (!Inputs_.empty()) {

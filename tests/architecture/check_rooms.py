@@ -26,6 +26,7 @@ LAYERS = [
     "sun",
     "map",
     "jobs",
+    "forms",
     "lib",
     "reports",
     "cli",

@@ -11,7 +11,7 @@
 #include "jobs/ContestJob.h"
 #include "jobs/ContestJson.h"
 #include "reports/ContestOutput.h"
-#include "reports/EntryFileNames.h"
+#include "forms/EntryFileNames.h"
 #include "support/FileTestSupport.h"
 #include "support/SyntheticContest.h"
 
@@ -47,7 +47,7 @@ TEST_P(ReportsMatchJudging, EveryVerdictIsTheJsons) {
   WriteContestOutput(Result, "out", {});
 
   const nlohmann::json Json = nlohmann::json::parse(jobs::ContestJsonText(Result));
-  const std::vector<std::string> Stems = EntryFileStems(Result.Entries);
+  const std::vector<std::string> Stems = forms::EntryFileStems(Result.Entries);
   const std::regex PageRow("data-line=\"(\\d+)\" data-verdict=\"([a-z-]+)\"");
   const std::regex LostLine("\nLine (\\d+): [^\n]*: ([a-z-]+)\n");
   std::set<std::string> VerdictsSeen;

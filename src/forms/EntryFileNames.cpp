@@ -1,9 +1,10 @@
-#include "reports/EntryFileNames.h"
-#include "text/AsciiDigits.h"
+#include "forms/EntryFileNames.h"
 
 #include <set>
 
-namespace qadrix::reports {
+#include "text/AsciiDigits.h"
+
+namespace qadrix::forms {
 
 namespace {
 
@@ -24,10 +25,10 @@ std::string CallPart(const std::string& Call) {
 
 }  // namespace
 
-std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& Entries) {
+std::vector<std::string> EntryFileStems(const std::vector<TCallOnBand>& Entries) {
   std::vector<std::string> Stems;
   std::set<std::string> Taken;
-  for (const jobs::TContestEntry& Entry : Entries) {
+  for (const TCallOnBand& Entry : Entries) {
     const std::string Stem = CallPart(Entry.Call) + "_" + std::to_string(Entry.BandMhz);
     std::string Unique = Stem;
     for (int Count = 2; Taken.count(Unique) > 0; ++Count) Unique = Stem + "_" + std::to_string(Count);
@@ -37,4 +38,10 @@ std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& 
   return Stems;
 }
 
-}  // namespace qadrix::reports
+std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& Entries) {
+  std::vector<TCallOnBand> Calls;
+  for (const jobs::TContestEntry& Entry : Entries) Calls.push_back({Entry.Call, Entry.BandMhz});
+  return EntryFileStems(Calls);
+}
+
+}  // namespace qadrix::forms

@@ -1,9 +1,9 @@
 // The file stems of entries: safe in any folder, different for each entry.
-#include "reports/EntryFileNames.h"
+#include "forms/EntryFileNames.h"
 
 #include <gtest/gtest.h>
 
-namespace qadrix::reports {
+namespace qadrix::forms {
 namespace {
 
 jobs::TContestEntry EntryOf(const std::string& Call, int BandMhz) {
@@ -48,4 +48,4 @@ TEST(EntryFileNames, EveryEntryGetsADifferentStem) {
 }
 
 }  // namespace
-}  // namespace qadrix::reports
+}  // namespace qadrix::forms
