@@ -91,7 +91,7 @@ class TQsoMaker {
 
   void SetCall(TEntryQso& Qso) {
     if (FieldText(Record_, "CALL").empty()) {
-      Note("no CALL", "no CALL: written as ERROR, 0 points");
+      Note("no CALL", "written as ERROR, 0 points");
       Qso.Call = TFixedText<14>("ERROR");
       return;
     }
