@@ -139,6 +139,8 @@ class TEntryMaker {
     if (Options_.Contest) ContestName_ = HeaderText(*Options_.Contest, "the contest's name");
     if (!Rules_.Name.empty()) ContestName_ = HeaderText(Rules_.Name, *Options_.RulesFile + ": name");
     for (int Band : Options_.Bands)
+      if (!IsBandName(Band)) throw TEntryRefusal(std::to_string(Band) + " MHz names no band: 50, 70, 144, 432, 1296, ...");
+    for (int Band : Options_.Bands)
       if (!Rules_.BandMultiplier(Band))
         throw TEntryRefusal(*Options_.RulesFile + ": the rules have no band " + std::to_string(Band) + " MHz");
   }
@@ -347,6 +349,8 @@ TEntry TEntryMaker::ScoredEntry(int Band, TBandRecords& Records) {
 }
 
 }  // namespace
+
+bool IsBandName(int Mhz) { return contest::BandOfPBand(std::to_string(Mhz)) == Mhz; }
 
 TEntryResult MakeEntries(const TEntryOptions& Options) {
   try {

@@ -19,11 +19,19 @@
 #include <vector>
 
 #include "contest/StationFile.h"
+#include "files/FileErrors.h"
 #include "jobs/EntryQso.h"
 
 namespace qadrix::jobs {
 
 using contest::TStation;
+
+// What writing an entry raises (forms/EdiEntry.h).
+using qadrix::TInOutError;
+
+// True when Mhz is a band's name (50, 70, 144, 432, 1296, ...) as
+// TEntryOptions::Bands takes it.
+bool IsBandName(int Mhz);
 
 struct TEntryOptions {
   std::vector<std::string> AdifFiles;  // "-": standard input
