@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
 #include "jobs/EntryJob.h"
+#include "forms/ContestJson.h"
 #include "forms/EdiEntry.h"
 #include "forms/EntryJson.h"
 #include "lib/CallGuard.h"
@@ -75,7 +75,7 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
     Options.Threads = threads;
     try {
       std::string Text;
-      jobs::TContestJsonSink Sink([&Text](const std::string& Piece) { Text += Piece; });
+      forms::TContestJsonSink Sink([&Text](const std::string& Piece) { Text += Piece; });
       jobs::JudgeContest(Options, Sink);
       Sink.Finish();
       *json = HandedOver(Text);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "map/SvgText.h"
+#include "text/XmlText.h"
 
 namespace qadrix::map {
 
@@ -54,7 +54,7 @@ void TProjectedLines::Append(const TLonLatLine& Line, std::string& PathData) con
                         (Index + 1 < Points.size() && Points[Index + 1].OnDisc);
     if (!Wanted || (SubpathPoints > 0 && JumpsAcrossAntipode(Points[Index - 1], Point))) EndSubpath();
     if (!Wanted) continue;
-    std::string Text = Number(Point.Point.X, PathDecimals) + ' ' + Number(Point.Point.Y, PathDecimals);
+    std::string Text = XmlNumber(Point.Point.X, PathDecimals) + ' ' + XmlNumber(Point.Point.Y, PathDecimals);
     if (SubpathPoints > 0 && Text == LastPoint) continue;  // the same spot at this precision
     Subpath += SubpathPoints == 0 ? 'M' : 'L';
     Subpath += Text;

@@ -28,7 +28,6 @@ LAYERS = [
     "jobs",
     "forms",
     "lib",
-    "reports",
     "cli",
     "python",
     "ui",

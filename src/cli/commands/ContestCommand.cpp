@@ -4,14 +4,14 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/commands/ContestText.h"
+#include "forms/ContestText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
 #include "files/FileErrors.h"
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "map/GshhgLines.h"
-#include "reports/ContestOutput.h"
+#include "forms/ContestOutput.h"
 #include "text/ShownBytes.h"
 
 namespace qadrix::cli {
@@ -65,8 +65,8 @@ class TCommandSink : public jobs::TContestSink {
  private:
   // The pages written so far shown on a terminal (the maps take a while for
   // a large contest).
-  reports::TContestOutputOptions OutputOptions() {
-    reports::TContestOutputOptions Output;
+  forms::TContestOutputOptions OutputOptions() {
+    forms::TContestOutputOptions Output;
     if (Options_.ProgressOnTerminal)
       Output.Progress = [this, Name = ShownBytes(*Options_.OutputFolder)](std::size_t Done, std::size_t Total) {
         Err_ << "\r" << ProgramName << ": " << Name << ": page " << Done << " of " << Total << std::flush;
@@ -79,9 +79,9 @@ class TCommandSink : public jobs::TContestSink {
   const TContestCommandOptions& Options_;
   std::ostream& Out_;
   std::ostream& Err_;
-  jobs::TContestJsonSink Json_;
-  std::optional<TContestResultsText> Text_;
-  std::optional<reports::TContestOutputWriter> Writer_;
+  forms::TContestJsonSink Json_;
+  std::optional<forms::TContestResultsText> Text_;
+  std::optional<forms::TContestOutputWriter> Writer_;
   bool ProgressLineOpen_ = false;
 };
 

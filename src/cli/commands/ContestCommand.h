@@ -22,7 +22,7 @@ struct TContestCommandOptions {
 
 // Judges the contest; the results (or JSON) to Out, the messages about the
 // logs to Err; with OutputFolder also the result files there
-// (reports/ContestOutput.h). Exit status: 0 when every log was judged, 2
+// (forms/ContestOutput.h). Exit status: 0 when every log was judged, 2
 // when a log was left out (the others are judged), the rules file is wrong,
 // no log can be read, a result file cannot be written, or memory runs out.
 int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, std::ostream& Err);
