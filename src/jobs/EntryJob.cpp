@@ -27,8 +27,9 @@ namespace {
 // The most points a QSO record's field holds: 6 digits.
 constexpr std::int64_t MostRecordPoints = 999999;
 
-// Squares whose distance from the own square is remembered, on each band.
-constexpr std::size_t RememberedSquares = 16384;
+// Squares whose distance from the own square is remembered, on each band:
+// about 4 MiB.
+constexpr std::size_t RememberedSquares = 65536;
 
 // What stops the making of the entries; its text is TEntryResult::Failure.
 class TEntryRefusal : public std::runtime_error {
@@ -102,6 +103,21 @@ class TLineCounter {
   std::size_t Counted_ = 0;
 };
 
+// Where a record stands, its line counted only when a message names it.
+class TRecordPlace {
+ public:
+  TRecordPlace(const std::string& File, TLineCounter& Lines, std::size_t Offset)
+      : File_(File), Lines_(Lines), Offset_(Offset) {}
+  long Line() const { return Lines_.LineOf(Offset_); }
+  // "log.adi: line 12"
+  std::string Where() const { return File_ + ": line " + std::to_string(Line()); }
+
+ private:
+  const std::string& File_;
+  TLineCounter& Lines_;
+  std::size_t Offset_;
+};
+
 class TEntryMaker {
  public:
   explicit TEntryMaker(const TEntryOptions& Options) : Options_(Options) {}
@@ -155,10 +171,8 @@ class TEntryMaker {
       TLineCounter Lines(Bytes);
       TAdifRecord Record;
       std::vector<TRecordNote> Notes;
-      while (Reader.NextRecord(Record)) {
-        const long Line = Lines.LineOf(Record.Fields.front().Data.Begin);
-        TakeRecord(Record, Name, Line, Notes, Warnings);
-      }
+      while (Reader.NextRecord(Record))
+        TakeRecord(Record, TRecordPlace(Name, Lines, Record.Fields.front().Data.Begin), Notes, Warnings);
       for (const std::string& Text : Warnings.Texts()) Result.Warnings.push_back(Name + ": " + Text);
     } catch (const TInOutError& Error) {
       throw TEntryRefusal(Error.what());
@@ -167,13 +181,16 @@ class TEntryMaker {
     }
   }
 
-  void TakeRecord(const TAdifRecord& Record, const std::string& File, long Line, std::vector<TRecordNote>& Notes,
+  void TakeRecord(const TAdifRecord& Record, const TRecordPlace& Place, std::vector<TRecordNote>& Notes,
                   TLogWarnings& Warnings) {
-    const std::string_view Call = FieldText(Record, "CALL");
-    const std::string Who = Call.empty() ? std::string("a record without CALL") : CutField(Call);
+    const auto Who = [&Record] {
+      const std::string_view Call = FieldText(Record, "CALL");
+      return Call.empty() ? std::string("a record without CALL") : CutField(Call);
+    };
     const std::optional<int> Band = BandOfRecord(Record);
     if (!Band && FieldText(Record, "FREQ").empty() && FieldText(Record, "BAND").empty()) {
-      Warnings.Add(Line, "a record without BAND or FREQ", Who + ": no BAND or FREQ: left out, as no band's entry takes it");
+      Warnings.Add(Place.Line(), "a record without BAND or FREQ",
+                   Who() + ": no BAND or FREQ: left out, as no band's entry takes it");
       return;
     }
     if (!Band || !Wanted(*Band)) {
@@ -186,9 +203,9 @@ class TEntryMaker {
       ++OutOfPeriod_;
       return;
     }
-    for (const TRecordNote& Note : Notes) Warnings.Add(Line, Note.Kind, Who + ": " + Note.Text);
+    for (const TRecordNote& Note : Notes) Warnings.Add(Place.Line(), Note.Kind, Who() + ": " + Note.Text);
     TBandRecords& Records = Records_[*Band];
-    TakeStationValues(Record, File, Line, Records);
+    TakeStationValues(Record, Place, Records);
     Records.Made.push_back(Made);
   }
 
@@ -197,22 +214,24 @@ class TEntryMaker {
     return Rules_.BandMultiplier(Band).has_value();
   }
 
-  void TakeStationValues(const TAdifRecord& Record, const std::string& File, long Line, TBandRecords& Records) {
-    const std::string Where = File + ": line " + std::to_string(Line) + ": ";
+  void TakeStationValues(const TAdifRecord& Record, const TRecordPlace& Place, TBandRecords& Records) {
     for (const TStationField& Each : StationFields) {
+      if (Station_.*Each.Value || Records.FromRecords.*Each.Value) continue;
       const std::string_view Text = FieldText(Record, Each.Field);
-      if (Text.empty() || Station_.*Each.Value || Records.FromRecords.*Each.Value) continue;
-      Records.FromRecords.*Each.Value = HeaderText(Text, Where + std::string(Each.Field));
+      if (!Text.empty()) Records.FromRecords.*Each.Value = HeaderText(Text, Place.Where() + ": " + std::string(Each.Field));
     }
-    if (Records.ContestId.empty() && !ContestName_)
-      Records.ContestId = HeaderText(FieldText(Record, "CONTEST_ID"), Where + "CONTEST_ID");
-    const std::string_view Own = FieldText(Record, "MY_GRIDSQUARE");
-    if (Station_.Locator || Own.empty()) return;
-    const std::string Square = AdifModelLocator(Own);
+    if (Records.ContestId.empty() && !ContestName_) {
+      const std::string_view ContestId = FieldText(Record, "CONTEST_ID");
+      if (!ContestId.empty()) Records.ContestId = HeaderText(ContestId, Place.Where() + ": CONTEST_ID");
+    }
+    const std::string_view Own = Station_.Locator ? std::string_view() : FieldText(Record, "MY_GRIDSQUARE");
+    if (Own.empty()) return;
+    std::string Square = AdifModelLocator(Own);
     if (Square.size() < ScoredLocatorLength)
-      throw TEntryRefusal(Where + "MY_GRIDSQUARE \"" + CutField(Own) +
+      throw TEntryRefusal(Place.Where() + ": MY_GRIDSQUARE \"" + CutField(Own) +
                           "\" names no 6-character square to measure from; give 'locator' in the station file");
-    Records.OwnSquares.try_emplace(Square.substr(0, ScoredLocatorLength), Where.substr(0, Where.size() - 2));
+    Square.resize(ScoredLocatorLength);
+    if (Records.OwnSquares.count(Square) == 0) Records.OwnSquares.emplace(std::move(Square), Place.Where());
   }
 
   // The own square of a band's entry: the station file's, or the one of
@@ -244,21 +263,62 @@ class TEntryMaker {
   long Faulted_ = 0;  // QSOs whose distance the sphere's arithmetic could not give
 };
 
+// The base calls of the QSOs that scored, each kept as the index of its QSO
+// in a table at most half full: 8 bytes a call at most, where a set of
+// strings takes some 50.
+class TBaseCallSet {
+ public:
+  explicit TBaseCallSet(const std::vector<TMadeQso>& Made) : Made_(Made), Slots_(1024, 0) {}
+
+  // Adds the base call of Made[Index]; false when it is there already.
+  bool Insert(std::uint32_t Index) {
+    if (2 * (Count_ + 1) > Slots_.size()) Grow();
+    std::uint32_t& Slot = SlotOf(CallOf(Index));
+    if (Slot != 0) return false;
+    Slot = Index + 1;
+    ++Count_;
+    return true;
+  }
+
+ private:
+  std::string_view CallOf(std::uint32_t Index) const { return contest::BaseCallPart(Made_[Index].Qso.Call.View()); }
+
+  // The slot that holds Call, or the empty one where it goes (linear probing).
+  std::uint32_t& SlotOf(std::string_view Call) {
+    const std::size_t Mask = Slots_.size() - 1;
+    for (std::size_t At = std::hash<std::string_view>()(Call) & Mask;; At = (At + 1) & Mask)
+      if (Slots_[At] == 0 || CallOf(Slots_[At] - 1) == Call) return Slots_[At];
+  }
+
+  void Grow() {
+    std::vector<std::uint32_t> Old(Slots_.size() * 2, 0);
+    Old.swap(Slots_);
+    for (const std::uint32_t Entry : Old)
+      if (Entry != 0) SlotOf(CallOf(Entry - 1)) = Entry;
+  }
+
+  const std::vector<TMadeQso>& Made_;
+  std::vector<std::uint32_t> Slots_;  // index + 1; 0 for an empty slot; a power of 2 of them
+  std::size_t Count_ = 0;
+};
+
 // The points and marks of a band's QSOs, handed over in the order of their
 // times, and the claims they make.
 class TEntryScorer {
  public:
-  TEntryScorer(std::string OwnSquare, std::int64_t Multiplier) : OwnSquare_(std::move(OwnSquare)) {
+  TEntryScorer(std::string OwnSquare, std::int64_t Multiplier, const std::vector<TMadeQso>& Made)
+      : OwnSquare_(std::move(OwnSquare)), BaseCalls_(Made) {
     Claims_.BandMultiplier = Multiplier;
   }
 
   // Scores Made unless it cannot score or is a duplicate (a QSO with the
   // base call of one that scored before it); false when the sphere's
   // arithmetic faulted and the QSO got no distance.
-  bool Score(TMadeQso& Made) {
+  // Made is the QSO of index Index of the band's.
+  bool Score(TMadeQso& Made, std::uint32_t Index) {
     TEntryQso& Qso = Made.Qso;
     if (!Made.CanScore) return true;
-    if (!BaseCalls_.insert(contest::BaseCall(Qso.Call.View())).second) {
+    if (!BaseCalls_.Insert(Index)) {
       Qso.Duplicate = true;
       return true;
     }
@@ -271,7 +331,7 @@ class TEntryScorer {
     Qso.Points = static_cast<std::int32_t>(Points);
     ++Claims_.ScoringQsos;
     Claims_.QsoPoints += Points;
-    Qso.NewLocator = Squares_.insert(std::string(Qso.Locator.View().substr(0, 4))).second;
+    Qso.NewLocator = Squares_.insert(PackedSquare(Qso.Locator.View())).second;
     Qso.NewExchange = !Qso.Exchange.Empty() && Exchanges_.insert(std::string(Qso.Exchange.View())).second;
     Qso.NewDxcc = Made.Dxcc >= 0 && Dxccs_.insert(Made.Dxcc).second;
     if (!Claims_.Odx || *Km > Claims_.Odx->Km)
@@ -292,7 +352,9 @@ class TEntryScorer {
   // as the EDI check scores them.
   std::optional<std::int64_t> CommencedKm(std::string_view Locator) {
     if (Remembered_.size() >= RememberedSquares) Remembered_.clear();
-    auto [Known, New] = Remembered_.try_emplace(std::string(Locator));
+    std::uint64_t Packed = 0;
+    for (const char Character : Locator) Packed = Packed << 8 | static_cast<unsigned char>(Character);
+    auto [Known, New] = Remembered_.try_emplace(Packed);
     if (New) {
       const TQsoPointsResult Result = ScoreQso(OwnSquare_, Locator, 1);
       Known->second = Result.Status == TQsoPointsStatus::Scored ? Result.Points : -1;
@@ -303,11 +365,18 @@ class TEntryScorer {
 
   std::string OwnSquare_;
   TEntryClaims Claims_;
-  std::unordered_set<std::string> BaseCalls_;
-  std::set<std::string> Squares_;
+  // The large square of a locator (4 characters) in one number.
+  static std::uint32_t PackedSquare(std::string_view Locator) {
+    std::uint32_t Packed = 0;
+    for (const char Character : Locator.substr(0, 4)) Packed = Packed << 8 | static_cast<unsigned char>(Character);
+    return Packed;
+  }
+
+  TBaseCallSet BaseCalls_;
+  std::unordered_set<std::uint32_t> Squares_;
   std::set<std::string> Exchanges_;
   std::set<std::int16_t> Dxccs_;
-  std::unordered_map<std::string, std::int64_t> Remembered_;
+  std::unordered_map<std::uint64_t, std::int64_t> Remembered_;  // by the locator's 6 bytes
 };
 
 // The station of a band's entry: the station file's values, those it leaves
@@ -329,14 +398,17 @@ TEntry TEntryMaker::ScoredEntry(int Band, TBandRecords& Records) {
   Entry.Station.Locator = OwnSquare(Band, Records);
   Entry.ContestName = ContestName_.value_or(Records.ContestId);
   std::vector<TMadeQso>& Made = Records.Made;
-  // Without a time a QSO goes last; the order of the files stays among equal times.
-  std::stable_sort(Made.begin(), Made.end(), [](const TMadeQso& A, const TMadeQso& B) {
+  // Without a time a QSO goes last; the order of the files stays among equal
+  // times. Exports mostly come in order, and a sort takes memory of its own.
+  const auto Earlier = [](const TMadeQso& A, const TMadeQso& B) {
     return A.Minute.value_or(INT32_MAX) < B.Minute.value_or(INT32_MAX);
-  });
-  TEntryScorer Scorer(*Entry.Station.Locator, *Rules_.BandMultiplier(Band));
+  };
+  if (!std::is_sorted(Made.begin(), Made.end(), Earlier)) std::stable_sort(Made.begin(), Made.end(), Earlier);
+  TEntryScorer Scorer(*Entry.Station.Locator, *Rules_.BandMultiplier(Band), Made);
   Entry.Qsos.reserve(Made.size());
-  for (TMadeQso& Each : Made) {
-    if (!Scorer.Score(Each)) ++Faulted_;
+  for (std::uint32_t Index = 0; Index < Made.size(); ++Index) {
+    TMadeQso& Each = Made[Index];
+    if (!Scorer.Score(Each, Index)) ++Faulted_;
     if (Each.Minute) {
       if (Entry.FirstDate.empty()) Entry.FirstDate = "20" + std::string(Each.Qso.Date.View());
       Entry.LastDate = "20" + std::string(Each.Qso.Date.View());
