@@ -157,8 +157,10 @@ void EntryAgainstAdifProcess(benchmark::State& State) {
   const bool Entry = State.range(0) == 1;
   const std::string Path = LogFile("adif-" + std::to_string(EntryRecordCount) + ".adi", AdifLogText(EntryRecordCount));
   const std::string Output = std::string(QADRIX_BENCH_FOLDER) + (Entry ? "/entries" : "/filled.adi");
-  const std::vector<std::string> Arguments =
-      Entry ? std::vector<std::string>{"entry", "-o", Output, Path} : std::vector<std::string>{"adif", "-o", Output, Path};
+  // The records name no station: the station file does.
+  const std::string Station = LogFile("station.toml", "call = \"OZ9SIG\"\n");
+  const std::vector<std::string> Arguments = Entry ? std::vector<std::string>{"entry", "--station", Station, "-o", Output, Path}
+                                                   : std::vector<std::string>{"adif", "-o", Output, Path};
   double PeakMiB = 0;
   for (auto _ : State) PeakMiB = PeakMemoryOfTool(Arguments);
   SetCounters(State, EntryRecordCount, PeakMiB, Path);
