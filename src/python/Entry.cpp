@@ -15,18 +15,10 @@ namespace qadrix::python {
 
 namespace {
 
-bool IsOnePath(const py::object& Path) {
-  return py::isinstance<py::str>(Path) || py::isinstance<py::bytes>(Path) || py::hasattr(Path, "__fspath__");
-}
-
 jobs::TEntryOptions OptionsOf(const py::object& Adif, const py::object& Station, const py::object& Rules,
                               const py::object& Contest, const py::object& Section, const py::object& Bands) {
   jobs::TEntryOptions Options;
-  if (IsOnePath(Adif)) {
-    Options.AdifFiles.push_back(FileNameBytes(Adif, "adif"));
-  } else {
-    for (const py::handle Path : Adif) Options.AdifFiles.push_back(FileNameBytes(py::reinterpret_borrow<py::object>(Path), "adif"));
-  }
+  Options.AdifFiles = FileNamesBytes(Adif, "adif");
   if (Options.AdifFiles.empty()) throw py::value_error("adif names no file");
   if (!Station.is_none()) Options.StationFile = FileNameBytes(Station, "station");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
