@@ -23,10 +23,6 @@ bool WorkedOrder(const TWorkedEntry& A, const TWorkedEntry& B) {
   return std::tie(A.Call, A.Log, A.Qso) < std::tie(B.Call, B.Log, B.Qso);
 }
 
-bool KeepsPoints(TContestVerdict Verdict) {
-  return Verdict == TContestVerdict::Confirmed || Verdict == TContestVerdict::Unverified;
-}
-
 bool SameLocator(const TIndexedQso& Qso, const std::string& ScoredLocator) {
   return std::memcmp(Qso.Locator, ScoredLocator.data(), ScoredLocatorLength) == 0;
 }
@@ -158,7 +154,7 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
       Verdict.OtherLog = Match.OtherLog;
       Verdict.OtherQso = Match.OtherQso;
     }
-    const std::int64_t Points = KeepsPoints(Verdict.Verdict) && Verdict.DistanceKm != NoNumber ? Verdict.DistanceKm * Multiplier : 0;
+    const std::int64_t Points = JudgedPoints(Verdict, Multiplier);
     if (Points > 0) {
       ++Judged.ValidQsos;
       Judged.Points += Points;

@@ -55,9 +55,9 @@ void TContestResultsText::Add(const TContestEntry& Entry) {
 
 std::string TContestResultsText::Text() const {
   std::string Text = Text_ + "\nVerdicts\n";
-  for (std::size_t Verdict = 0; Verdict < VerdictCount; ++Verdict)
-    Text += "  " + Padded(jobs::VerdictWord(static_cast<TContestVerdict>(Verdict)), 16) +
-            RightAligned(std::to_string(Counts_[Verdict]), 9) + "\n";
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+    Text += "  " + Padded(Facts.Word, 16) +
+            RightAligned(std::to_string(Counts_[static_cast<std::size_t>(Facts.Verdict)]), 9) + "\n";
   return Text;
 }
 

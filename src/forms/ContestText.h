@@ -20,10 +20,8 @@ class TContestResultsText {
   std::string Text() const;
 
  private:
-  static constexpr std::size_t VerdictCount = static_cast<std::size_t>(jobs::TContestVerdict::Unique) + 1;
-
   std::string Text_;
-  std::array<long, VerdictCount> Counts_{};
+  std::array<long, jobs::VerdictCount> Counts_{};
   bool First_ = true;
   int BandMhz_ = 0;      // of the entry added last
   std::string Section_;  // of the entry added last

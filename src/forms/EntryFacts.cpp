@@ -1,21 +1,18 @@
 #include "forms/EntryFacts.h"
 
+#include <array>
+
 #include "text/ShownField.h"
 
 namespace qadrix::forms {
 
-bool IsLost(jobs::TContestVerdict Verdict) {
-  return Verdict != jobs::TContestVerdict::Confirmed && Verdict != jobs::TContestVerdict::Unverified;
-}
-
 std::vector<std::pair<jobs::TContestVerdict, long>> VerdictCounts(const jobs::TContestEntry& Entry) {
-  constexpr int VerdictKinds = static_cast<int>(jobs::TContestVerdict::Unique) + 1;
-  std::vector<long> Counts(VerdictKinds, 0);
-  for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts.at(static_cast<std::size_t>(Qso.Verdict));
+  std::array<long, jobs::VerdictCount> Counts{};
+  for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts[static_cast<std::size_t>(Qso.Verdict)];
   std::vector<std::pair<jobs::TContestVerdict, long>> Present;
-  for (int Kind = 0; Kind < VerdictKinds; ++Kind)
-    if (Counts[static_cast<std::size_t>(Kind)] > 0)
-      Present.emplace_back(static_cast<jobs::TContestVerdict>(Kind), Counts[static_cast<std::size_t>(Kind)]);
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+    if (const long Count = Counts[static_cast<std::size_t>(Facts.Verdict)]; Count > 0)
+      Present.emplace_back(Facts.Verdict, Count);
   return Present;
 }
 

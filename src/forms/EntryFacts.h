@@ -1,5 +1,5 @@
-// What the reports of an entry say alike: which QSOs it lost, how many of
-// each verdict it has, its best DX.
+// What the reports of an entry say alike: how many of each verdict it has,
+// its best DX.
 #pragma once
 
 #include <string>
@@ -9,10 +9,6 @@
 #include "jobs/ContestJob.h"
 
 namespace qadrix::forms {
-
-// A QSO is lost when its verdict takes its points away: every verdict but
-// confirmed and unverified.
-bool IsLost(jobs::TContestVerdict Verdict);
 
 // Each verdict that the entry's QSOs have, in the order the rules try them,
 // with its number of QSOs.

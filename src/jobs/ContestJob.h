@@ -32,6 +32,12 @@ using contest::TContestQso;
 using contest::TContestResult;
 using contest::TContestVerdict;
 using contest::VerdictWord;
+using contest::KeepsPoints;
+using contest::FactsOf;
+using contest::TVerdictFacts;
+using contest::TVerdictTone;
+using contest::VerdictCount;
+using contest::VerdictTable;
 
 struct TContestOptions {
   std::vector<std::string> Logs;       // EDI files, or folders of them

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/ContestBand.h"
 #include "contest/StationFile.h"
 #include "files/FileErrors.h"
 #include "jobs/EntryQso.h"
@@ -28,6 +29,9 @@ using contest::TStation;
 
 // What writing an entry raises (forms/EdiEntry.h).
 using qadrix::TInOutError;
+
+// The band of a text in MHz or GHz as PBand writes it (contest/ContestBand.h).
+using contest::BandOfPBand;
 
 // True when Mhz is a band's name (50, 70, 144, 432, 1296, ...) as
 // TEntryOptions::Bands takes it.

@@ -5,7 +5,6 @@
 
 #include "cli/args/CommandParts.h"
 #include "cli/args/Commands.h"
-#include "contest/ContestBand.h"
 #include "jobs/EarthModelNames.h"
 
 namespace qadrix::cli {
@@ -46,7 +45,7 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   std::map<std::string, jobs::TEarthModel> Models;
   for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
   Adif.add_option("--model", Options.Fill.Model)
-      ->transform(RefusedWith(CLI::CheckedTransformer(Models), "option '--model' takes wgs84, 1924 or sphere"));
+      ->transform(RefusedWith(CLI::CheckedTransformer(Models), jobs::EarthModelRefusal("option '--model'")));
   std::vector<std::string> Decimals;
   for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
   Adif.add_option("--decimals", Options.Fill.Decimals)
@@ -68,7 +67,7 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
 // it as PBand writes one ("145", "1,3 GHz").
 const CLI::Validator BandName(
     [](std::string& Text) {
-      const std::optional<int> Band = contest::BandOfPBand(Text);
+      const std::optional<int> Band = jobs::BandOfPBand(Text);
       if (!Band) return std::string("option '--band' takes a band in MHz: 50, 70, 144, 432, 1296, 2320, ...");
       Text = std::to_string(*Band);
       return std::string();
