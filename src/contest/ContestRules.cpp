@@ -1,18 +1,12 @@
 #include "contest/ContestRules.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
-#include <functional>
-#include <map>
 
 #include "calc/ContestSquare.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestError.h"
 #include "contest/GlobPattern.h"
-#include "contest/QsoFields.h"
-#include "files/FileErrors.h"
-#include "logs/LogFiles.h"
+#include "contest/TomlKeys.h"
 
 namespace qadrix::contest {
 
@@ -44,78 +38,8 @@ const TContestSection* TContestRules::SectionOf(std::string_view PSect) const {
 
 namespace {
 
-// Reads the keys of one table of the file, refusing what it does not know.
-class TRulesReader {
- public:
-  explicit TRulesReader(const std::string& FileName) : FileName_(FileName) {}
-
-  [[noreturn]] void Refuse(const toml::source_region& Where, const std::string& What) const {
-    throw TContestError(FileName_ + ": line " + std::to_string(Where.begin.line) + ": " + What);
-  }
-
-  // Hands each key of Table to the reader of its name; an unknown key is refused.
-  void ReadKeys(const toml::table& Table, const std::string& Path,
-                const std::map<std::string, std::function<void(const toml::node&, const std::string&)>>& Readers) const {
-    for (const auto& [Key, Node] : Table) {
-      const std::string Name = Path + std::string(Key.str());
-      const auto Reader = Readers.find(std::string(Key.str()));
-      if (Reader == Readers.end()) Refuse(Key.source(), "key '" + Name + "' is unknown");
-      Reader->second(Node, Name);
-    }
-  }
-
-  std::string Text(const toml::node& Node, const std::string& Key) const {
-    if (!Node.is_string()) Refuse(Node.source(), "'" + Key + "' must be a text in quotes");
-    return *Node.value<std::string>();
-  }
-
-  std::int64_t Whole(const toml::node& Node, const std::string& Key, std::int64_t Lowest, std::int64_t Highest) const {
-    const std::optional<std::int64_t> Value = Node.is_integer() ? Node.value<std::int64_t>() : std::nullopt;
-    if (!Value || *Value < Lowest || *Value > Highest)
-      Refuse(Node.source(), "'" + Key + "' must be a whole number from " + std::to_string(Lowest) + " to " +
-                                std::to_string(Highest));
-    return *Value;
-  }
-
-  bool Boolean(const toml::node& Node, const std::string& Key) const {
-    if (!Node.is_boolean()) Refuse(Node.source(), "'" + Key + "' must be true or false");
-    return *Node.value<bool>();
-  }
-
-  // A text, or an array of texts.
-  std::vector<std::string> Patterns(const toml::node& Node, const std::string& Key) const {
-    if (Node.is_string()) return {Text(Node, Key)};
-    const toml::array* Array = Node.as_array();
-    if (Array == nullptr || Array->empty()) Refuse(Node.source(), "'" + Key + "' must be a pattern or a list of patterns");
-    std::vector<std::string> Result;
-    for (const toml::node& Each : *Array) Result.push_back(Text(Each, Key));
-    return Result;
-  }
-
-  // A date and time in UTC: 2026-09-05T14:00:00Z (an offset is applied) or without offset.
-  std::int32_t Minute(const toml::node& Node, const std::string& Key) const {
-    const toml::date_time* Value = Node.is_date_time() ? &Node.as_date_time()->get() : nullptr;
-    const char* Wanted = "' must be a date and time in UTC such as 2026-09-05T14:00:00Z";
-    if (Value == nullptr) Refuse(Node.source(), "'" + Key + Wanted);
-    char Date[16], Time[8];
-    std::snprintf(Date, sizeof Date, "%04d%02d%02d", Value->date.year, Value->date.month, Value->date.day);
-    std::snprintf(Time, sizeof Time, "%02d%02d", Value->time.hour, Value->time.minute);
-    const std::optional<std::int32_t> Minute = QsoMinute(Date, Time);
-    if (!Minute) Refuse(Node.source(), "'" + Key + "' lies before 2000");
-    return *Minute - (Value->offset ? Value->offset->minutes : 0);
-  }
-
-  template <typename TEach>
-  void EachTable(const toml::node& Node, const std::string& Key, TEach Read) const {
-    const toml::array* Array = Node.as_array();
-    if (Array == nullptr || !Array->is_array_of_tables())
-      Refuse(Node.source(), "'" + Key + "' must be tables: [[" + Key + "]]");
-    for (const toml::node& Each : *Array) Read(*Each.as_table());
-  }
-
- private:
-  const std::string& FileName_;
-};
+// The rules file is read as every TOML file of the program is.
+using TRulesReader = TTomlKeys;
 
 TContestPeriod PeriodOf(const TRulesReader& Reader, const toml::table& Table) {
   TContestPeriod Period;
@@ -166,13 +90,7 @@ TContestSection SectionOf(const TRulesReader& Reader, const toml::table& Table) 
 }  // namespace
 
 TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName) {
-  toml::table Root;
-  try {
-    Root = toml::parse(Bytes, FileName);
-  } catch (const toml::parse_error& Error) {
-    throw TContestError(FileName + ": line " + std::to_string(Error.source().begin.line) + ": " +
-                        std::string(Error.description()));
-  }
+  const toml::table Root = ParseTomlFile(Bytes, FileName);
   const TRulesReader Reader(FileName);
   TContestRules Rules;
   Reader.ReadKeys(
@@ -201,15 +119,7 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
 }
 
 TContestRules ReadContestRules(const std::string& FileName) {
-  std::string Bytes;
-  try {
-    Bytes = ReadLogFile(FileName);
-  } catch (const TInOutError& Error) {
-    throw TContestError(Error.what());
-  } catch (const TLogError& Error) {
-    throw TContestError(FileName + ": " + Error.what());
-  }
-  return ContestRulesOf(Bytes, FileName);
+  return ContestRulesOf(ReadTomlFile(FileName), FileName);
 }
 
 }  // namespace qadrix::contest

@@ -1,11 +1,8 @@
 #include "forms/ContestOutput.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "files/Folders.h"
 #include "map/MapDrawing.h"
 #include "forms/EntryFileNames.h"
 #include "forms/EntryPage.h"
@@ -17,15 +14,6 @@
 namespace qadrix::forms {
 
 namespace {
-
-// Makes Folder unless it is a folder already (or a link to one).
-void MakeFolder(const std::string& Folder) {
-  if (::mkdir(Folder.c_str(), 0777) == 0) return;
-  const int Error = errno;
-  struct stat Status {};
-  if (Error == EEXIST && ::stat(Folder.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode)) return;
-  throw TInOutError("create the folder", Folder, Error == EEXIST ? ENOTDIR : Error);
-}
 
 std::string InFolder(const std::string& Folder, const std::string& Name) {
   return Folder.empty() || Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;

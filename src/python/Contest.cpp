@@ -13,29 +13,11 @@ namespace py = pybind11;
 
 namespace qadrix::python {
 
-namespace {
-
-bool IsOnePath(const py::object& Path) {
-  return py::isinstance<py::str>(Path) || py::isinstance<py::bytes>(Path) ||
-         py::hasattr(Path, "__fspath__");
-}
-
-// Argument names the parameter in a TypeError or ValueError.
-std::vector<std::string> PathsOf(const py::object& Paths, const char* Argument) {
-  if (IsOnePath(Paths)) return {FileNameBytes(Paths, Argument)};
-  std::vector<std::string> Names;
-  for (const py::handle Path : Paths)
-    Names.push_back(FileNameBytes(py::reinterpret_borrow<py::object>(Path), Argument));
-  return Names;
-}
-
-}  // namespace
-
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
                    const py::object& Checklogs, unsigned Threads) {
   jobs::TContestOptions Options;
-  Options.Logs = PathsOf(Paths, "paths");
-  Options.Checklogs = PathsOf(Checklogs, "checklogs");
+  Options.Logs = FileNamesBytes(Paths, "paths");
+  Options.Checklogs = FileNamesBytes(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
   if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
   Options.Threads = Threads;

@@ -11,6 +11,7 @@
 #include "python/AdifFill.h"
 #include "python/CalculateMany.h"
 #include "python/Contest.h"
+#include "python/Entry.h"
 #include "python/EdiCheck.h"
 #include "python/Map.h"
 #include "python/Place.h"
@@ -72,7 +73,7 @@ PYBIND11_MODULE(qadrix, Module) {
       "pair or of logs as `qadrix-cli map` does; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
-      "--json` does.";
+      "--json` does; entry(adif, ...) writes the EDI entries of ADIF exports as `qadrix-cli entry` does.";
   Module.attr("__version__") = qadrix_version();
 
   py::class_<qadrix_result>(Module, "Result",
@@ -167,6 +168,23 @@ PYBIND11_MODULE(qadrix, Module) {
              "Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
              "UserWarning too. Raises\n"
              "ValueError with the tool's reason when the contest cannot be judged.");
+
+  Module.def("entry", &python::Entry, py::arg("adif"), py::kw_only(), py::arg("station") = py::none(),
+             py::arg("rules") = py::none(), py::arg("contest") = py::none(), py::arg("section") = py::none(),
+             py::arg("bands") = py::none(), py::arg("output") = ".",
+             "Turns ADIF exports into the EDI entries of a contest as `qadrix-cli entry` does: one EDI log\n"
+             "(REG1TEST) per band found, or per band of bands (MHz: 144, 432, 1296, ...), written into the\n"
+             "folder output (made when missing) as CALL_BAND.edi, each whole or not at all. adif: one path\n"
+             "or a list of paths of ADI files; station: a TOML station file (call, locator, section, name,\n"
+             "...); rules: the contest's TOML rules file (name, periods, bands and multipliers); contest:\n"
+             "the contest's name without rules (default: the records' CONTEST_ID); section: PSect over the\n"
+             "station file's. Each QSO scores by the IARU Region 1 rule (commenced km on the sphere of\n"
+             "111.2 km per degree, times the band's multiplier); a record that cannot score is written with\n"
+             "0 points and named in Warnings. Returns a dict: Entries (File, Call, Band, Locator, Records,\n"
+             "Qsos, Multiplier, Points, Locators, Exchanges, Dxccs, Score, Odx), Warnings, Notes (what was\n"
+             "left out) and AllScore; the warnings come as UserWarning too. Raises ValueError with the\n"
+             "tool's reason when nothing is written, OSError when an entry cannot be written, TypeError for\n"
+             "an argument of a wrong type.");
 
   Module.def("map", &python::Map, py::arg("output"), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::kw_only(), py::arg("edi") = py::none(), py::arg("adif") = py::none(), py::arg("radius") = py::none(),

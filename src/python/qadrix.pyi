@@ -133,6 +133,12 @@ def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None,
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
 
 
+def entry(adif: Union[_Path, Iterable[_Path]], *, station: Optional[_Path] = None, rules: Optional[_Path] = None,
+          contest: Optional[str] = None, section: Optional[str] = None, bands: Optional[Iterable[int]] = None,
+          output: _Path = ".") -> dict[str, Any]:
+    """The EDI entries of ADIF exports written as `qadrix-cli entry` writes them."""
+
+
 def map(output: _Path, a: Optional[str] = None, b: Optional[str] = None, *,
         edi: Union[_Path, Iterable[_Path], None] = None, adif: Optional[_Path] = None, radius: Optional[float] = None,
         size: Optional[int] = None, my_locator: Optional[str] = None) -> str:

@@ -14,7 +14,9 @@
 //   of records starts the threads);
 // - the contest judge reads the log, judges it against itself as the other
 //   station's log, and every QSO gets a verdict; the bytes read as a contest
-//   rules file are read or refused with TContestError.
+//   rules file are read or refused with TContestError;
+// - the bytes read as an entry's station file are refused with
+//   TContestError, or every text read can stand in an EDI header.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,7 @@
 #include "contest/ContestJudge.h"
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
+#include "contest/StationFile.h"
 #include "logs/AdifFill.h"
 #include "logs/AdifLog.h"
 #include "logs/EdiCheck.h"
@@ -138,6 +141,25 @@ void CheckAdif(std::string_view Bytes) {
 
 // The log as its own contest: twice, under two stations' calls, so that
 // each QSO is looked up in a log.
+// Every text of a station file that reads can stand in an EDI header.
+void CheckStationFile(std::string_view Bytes) {
+  using qadrix::contest::HeaderTextProblem;
+  qadrix::contest::TStation Station;
+  try {
+    Station = qadrix::contest::StationOf(Bytes, "station.toml");
+  } catch (const qadrix::contest::TContestError&) {
+    return;
+  }
+  for (const auto* Text : {&Station.Call, &Station.Locator, &Station.Section, &Station.Exchange, &Station.Name,
+                           &Station.Club, &Station.Postcode, &Station.City, &Station.Country, &Station.Email,
+                           &Station.Phone, &Station.Transmitter, &Station.Receiver, &Station.Power, &Station.Antenna,
+                           &Station.AntennaHeight})
+    if (*Text && !HeaderTextProblem(**Text).empty()) __builtin_trap();
+  for (const std::string& Line : Station.Remarks)
+    if (!HeaderTextProblem(Line).empty() || Line.starts_with("[")) __builtin_trap();
+  if (Station.Operators && !qadrix::contest::OperatorLines(*Station.Operators)) __builtin_trap();
+}
+
 void CheckContest(std::string_view Bytes) {
   using namespace qadrix;
   try {
@@ -161,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
   CheckEdi(Bytes);
   CheckAdif(Bytes);
+  CheckStationFile(Bytes);
   CheckContest(Bytes);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The command lines of `qadrix-cli edi`, `contest` and `adif`.
+// The command lines of the log commands.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -61,6 +61,34 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
     Options.File = Files->front();
   });
   return Adif;
+}
+
+// --band: a band's name in MHz (50, 144, 432, 1296, ...) or a frequency of
+// it as PBand writes one ("145", "1,3 GHz").
+const CLI::Validator BandName(
+    [](std::string& Text) {
+      const std::optional<int> Band = jobs::BandOfPBand(Text);
+      if (!Band) return std::string("option '--band' takes a band in MHz: 50, 70, 144, 432, 1296, 2320, ...");
+      Text = std::to_string(*Band);
+      return std::string();
+    },
+    "");
+
+CLI::App& AddEntryCommand(CLI::App& Main, TEntryCommandOptions& Options) {
+  jobs::TEntryOptions& Entry = Options.Entry;
+  CLI::App& Command = AddCommand(Main, "entry", Entry.AdifFiles);
+  Command.add_option("--station", Entry.StationFile);
+  Command.add_option("--rules", Entry.RulesFile);
+  Command.add_option("--contest", Entry.Contest);
+  Command.add_option("--section", Entry.Section);
+  Command.add_option("--band", Entry.Bands)->transform(BandName)->allow_extra_args(false);
+  Command.add_option("-o,--output", Options.OutputFolder);
+  Command.final_callback([&Entry] {
+    if (Entry.AdifFiles.empty()) throw TUsageError("'entry' needs at least one ADIF, the logger's ADIF export");
+    if (std::count(Entry.AdifFiles.begin(), Entry.AdifFiles.end(), "-") > 1)
+      throw TUsageError("'-' (standard input) may be given only once");
+  });
+  return Command;
 }
 
 }  // namespace qadrix::cli

@@ -47,7 +47,8 @@ enum {
   QADRIX_ERROR_INTERNAL = 6,   /* any other failure inside the library */
   QADRIX_ERROR_OWN_SQUARE = 7, /* qadrix_qso_points: the own locator has fewer than 6 characters */
   QADRIX_ERROR_CONTEST = 8,     /* qadrix_contest_json: the contest cannot be judged (rules, no log) */
-  QADRIX_ERROR_DATE = 9         /* qadrix_sun_times: no date of the calendar in the years 1600 to 2400 */
+  QADRIX_ERROR_DATE = 9,        /* qadrix_sun_times: no date of the calendar in the years 1600 to 2400 */
+  QADRIX_ERROR_ENTRY = 10       /* qadrix_entry: no entry written (a file, a station or a header text refused) */
 };
 
 /*
@@ -198,6 +199,46 @@ int qadrix_contest_json(const char *const *logs, size_t log_count, const char *c
                         char **json, char *error, size_t error_size);
 
 /*
+ * Turns ADIF exports into the EDI entries of a contest as `qadrix-cli
+ * entry` does: one EDI log (REG1TEST) per band found, or per band given,
+ * written into output_dir as CALL_BAND.edi, each whole or not at all.
+ * adif_files: adif_count paths of ADI files (at least one); station_file: a
+ * TOML station file or NULL; rules_file: a TOML rules file (the contest's
+ * name, periods, bands and multipliers) or NULL; contest: the contest's name
+ * without a rules file, or NULL for the records' CONTEST_ID; section: PSect
+ * over the station file's, or NULL; bands: band_count bands in MHz (50, 144,
+ * 432, 1296, ...; NULL when band_count is 0), the entries written, or every
+ * band found when band_count is 0; output_dir: the folder, made when
+ * missing, or NULL for the current one.
+ *
+ * Returns QADRIX_OK and sets *json to the JSON object {"Entries": [{"File",
+ * "Call", "Band", "Locator", "Records", "Qsos", "Multiplier", "Points",
+ * "Locators", "Exchanges", "Dxccs", "Score", "Odx": {"Call", "Locator",
+ * "Km"} or null}, ...], "Warnings": [...], "Notes": [...], "AllScore": true
+ * or false} (UTF-8, NUL-terminated; free it with qadrix_free). Warnings name
+ * the records the operator should look at (a record that cannot score is
+ * written with 0 points), Notes what was left out (QSOs outside the rules'
+ * periods or bands); AllScore is true when every record scores.
+ * Otherwise *json is NULL and the result is QADRIX_ERROR_ARGUMENT (a NULL
+ * pointer, no file, a band that is no band's name), QADRIX_ERROR_ENTRY
+ * (nothing written; the reason as the tool gives it is written into error,
+ * e.g. "station.toml: line 3: key 'nmae' is unknown"), QADRIX_ERROR_MEMORY
+ * or QADRIX_ERROR_INTERNAL. error may be NULL; it holds an empty text on
+ * success.
+ * Example: the 2 m entry of a WSJT-X export,
+ *   const char *files[] = {"wsjtx_log.adi"};
+ *   const int bands[] = {144};
+ *   char *json = NULL, error[1024];
+ *   if (qadrix_entry(files, 1, "station.toml", NULL, "IARU R1 VHF", NULL, bands, 1, "entries", &json, error,
+ *                    sizeof error) == QADRIX_OK)
+ *     puts(json);
+ *   qadrix_free(json);
+ */
+int qadrix_entry(const char *const *adif_files, size_t adif_count, const char *station_file, const char *rules_file,
+                 const char *contest, const char *section, const int *bands, size_t band_count,
+                 const char *output_dir, char **json, char *error, size_t error_size);
+
+/*
  * The long path from locator A to locator B: the other way round the earth
  * along the same great circle or great ellipse as the short path, the way a
  * beam antenna turned by 180 degrees sends a signal. WGS 84 has none: a
@@ -308,7 +349,8 @@ typedef struct qadrix_sun_result {
 int qadrix_sun_times(const char *locator, double lat, double lon, int year, int month, int day,
                      qadrix_sun_result *result);
 
-/* Frees a text that the library handed over (qadrix_contest_json's JSON);
+/* Frees a text that the library handed over (the JSON of qadrix_contest_json
+   and qadrix_entry);
    NULL is allowed and does nothing. */
 void qadrix_free(char *text);
 
