@@ -124,11 +124,4 @@ struct TContestResult {
   std::vector<std::string> Files;
 };
 
-// The names as every output shows them: a name of the rules file as its
-// manager wrote it, UTF-8 kept (only invisible characters as \xHH:
-// EscapedText); a log's bytes as the tool shows them (printable ASCII kept,
-// every other byte \xHH): PSect as ShownField, TName as ShownBytes.
-std::string ShownSection(const TContestEntry& Entry);
-std::string ShownContestName(const TContestResult& Result);
-
 }  // namespace qadrix::contest

@@ -1,10 +1,6 @@
 // An entry as a row of the results.
 #include "contest/ContestEntries.h"
 
-#include "text/ShownBytes.h"
-#include "text/ShownField.h"
-#include "text/Utf8.h"
-
 namespace qadrix::contest {
 
 TContestEntry EntryRow(const TContestEntry& Entry) {
@@ -15,14 +11,6 @@ TContestEntry EntryRow(const TContestEntry& Entry) {
     Row.BestDx = 0;
   }
   return Row;
-}
-
-std::string ShownSection(const TContestEntry& Entry) {
-  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownField(Entry.Section);
-}
-
-std::string ShownContestName(const TContestResult& Result) {
-  return Result.ContestNameOfRules ? EscapedText(Result.ContestName) : ShownBytes(Result.ContestName);
 }
 
 }  // namespace qadrix::contest

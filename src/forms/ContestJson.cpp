@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "forms/ContestNames.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
 

@@ -14,6 +14,7 @@
 #include "forms/ResultsCsv.h"
 #include "forms/ResultsPage.h"
 #include "forms/UbnReport.h"
+#include "forms/ContestNames.h"
 
 namespace qadrix::forms {
 
@@ -84,12 +85,12 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
 }
 
 void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
-  ReplaceNameWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, jobs::ShownContestName(Rows_)));
-  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, jobs::ShownContestName(Rows_));
+  ReplaceNameWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, ShownContestName(Rows_)));
+  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, ShownContestName(Rows_));
   std::optional<TEntryMap> Map;
   if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options_.GshhgFolder), Plot->Groups};
   ReplaceNameWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
-                   EntryPage(Entry, jobs::ShownContestName(Rows_), Stems_[Index], Map));
+                   EntryPage(Entry, ShownContestName(Rows_), Stems_[Index], Map));
   if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
 }
 

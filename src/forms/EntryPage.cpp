@@ -2,6 +2,7 @@
 
 #include "forms/EntryFacts.h"
 #include "forms/HtmlPage.h"
+#include "forms/ContestNames.h"
 
 namespace qadrix::forms {
 
@@ -54,7 +55,7 @@ std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& Shown
   std::string Body = "<p><a href=\"../index.html\">All results</a> &middot; <a href=\"../ubn/" + Stem +
                      ".txt\">UBN report</a></p>\n";
   Body += "<p class=\"facts\">Log " + LogText(Entry.File) + "; locator " + LogField(Entry.Locator) + "; section " +
-          HtmlEscaped(jobs::ShownSection(Entry)) + ", rank " + std::to_string(Entry.Rank) + ".<br>\n" +
+          HtmlEscaped(ShownSection(Entry)) + ", rank " + std::to_string(Entry.Rank) + ".<br>\n" +
           std::to_string(Entry.ClaimedQsos) + " QSOs claimed, " + std::to_string(Entry.ValidQsos) + " valid; " +
           std::to_string(Entry.ClaimedPoints) + " points claimed, " + std::to_string(Entry.Points) + " final" +
           (BestDx.empty() ? "" : "; best DX " + HtmlEscaped(BestDx)) + ".<br>\nVerdicts: " +

@@ -20,7 +20,7 @@ struct TEntryMap {
   std::vector<std::string> GroupVerdicts;
 };
 
-// ShownContestName: the contest's name as jobs::ShownContestName gives it.
+// ShownContestName: the contest's name as ShownContestName (ContestNames.h) gives it.
 // Map: nothing when the entry has no map.
 std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& ShownContestName, const std::string& Stem,
                       const std::optional<TEntryMap>& Map);

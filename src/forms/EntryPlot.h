@@ -15,7 +15,7 @@ namespace qadrix::forms {
 // received locator is such a locator is a marker in the group of its
 // verdict; the groups are the verdicts present, in the order the rules try
 // them, named by their words. Calls are shown as ShownField shows them; the
-// title holds ShownContestName (jobs::ShownContestName) as it is.
+// title holds ShownContestName (ShownContestName (ContestNames.h)) as it is.
 std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const std::string& ShownContestName);
 
 }  // namespace qadrix::forms

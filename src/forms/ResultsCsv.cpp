@@ -2,6 +2,7 @@
 
 #include "forms/CsvText.h"
 #include "text/ShownBytes.h"
+#include "forms/ContestNames.h"
 
 namespace qadrix::forms {
 
@@ -13,7 +14,7 @@ std::string LogField(const std::string& Bytes) { return NotAFormula(ShownBytes(B
 
 // The rules' section name as written, else PSect whole.
 std::string SectionField(const jobs::TContestEntry& Entry) {
-  return Entry.SectionOfRules ? NotAFormula(jobs::ShownSection(Entry)) : LogField(Entry.Section);
+  return Entry.SectionOfRules ? NotAFormula(ShownSection(Entry)) : LogField(Entry.Section);
 }
 
 std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {

@@ -14,7 +14,7 @@
 //   File           the log's path as given
 // Texts from logs are written whole, bytes outside printable ASCII as \xHH
 // (ShownBytes), so that no two entries share a cell; the rules' section
-// names as their manager wrote them (jobs::ShownSection); a text that starts
+// names as their manager wrote them (ShownSection, ContestNames.h); a text that starts
 // like a formula with an apostrophe before it.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "forms/EntryFacts.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
+#include "forms/ContestNames.h"
 
 namespace qadrix::forms {
 
@@ -29,7 +30,7 @@ std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& Shown
   std::string Report = "UBN report: " + ShownField(Entry.Call) + " on " + std::to_string(Entry.BandMhz) + " MHz" +
                        (ShownContestName.empty() ? "" : ", " + ShownContestName) + "\n";
   Report += "Log: " + ShownBytes(Entry.File) + "\n";
-  Report += "Locator " + ShownField(Entry.Locator) + ", section " + jobs::ShownSection(Entry) + ", rank " +
+  Report += "Locator " + ShownField(Entry.Locator) + ", section " + ShownSection(Entry) + ", rank " +
             std::to_string(Entry.Rank) + "\n";
   Report += "QSOs: " + std::to_string(Entry.ClaimedQsos) + " claimed, " + std::to_string(Entry.ValidQsos) +
             " valid\n";

@@ -16,7 +16,7 @@
 
 namespace qadrix::forms {
 
-// ShownContestName: the contest's name as jobs::ShownContestName gives it.
+// ShownContestName: the contest's name as ShownContestName (ContestNames.h) gives it.
 std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& ShownContestName);
 
 }  // namespace qadrix::forms

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SmallContest.h"
+#include "forms/ContestNames.h"
 #include "forms/EntryPage.h"
 #include "forms/ResultsCsv.h"
 #include "forms/ResultsPage.h"
@@ -29,7 +30,7 @@ TEST(RulesNames, AreShownAsWrittenInTheTableTheReportsAndThePages) {
   const std::string Section = "Einmann (\xC3\x9C" "bung)";
   EXPECT_NE(ResultsCsv(Contest).find("\r\n144," + Section + ",1,S50AAA/P,"), std::string::npos);
 
-  const std::string Report = UbnReport(Contest.Entries[0], jobs::ShownContestName(Contest));
+  const std::string Report = UbnReport(Contest.Entries[0], ShownContestName(Contest));
   EXPECT_EQ(Report.rfind("UBN report: S50AAA/P on 144 MHz, " + Name + " <A&B>\n", 0), 0u) << Report;
   EXPECT_NE(Report.find(", section " + Section + ", rank 1\n"), std::string::npos) << Report;
 
@@ -37,7 +38,7 @@ TEST(RulesNames, AreShownAsWrittenInTheTableTheReportsAndThePages) {
   EXPECT_NE(Results.find("<title>Results: " + Name + " &lt;A&amp;B&gt;</title>"), std::string::npos);
   EXPECT_NE(Results.find("<h2>144 MHz, section " + Section + "</h2>"), std::string::npos);
   EXPECT_NE(Results.find("&lt;b&gt;X\\xFF&quot;"), std::string::npos);  // a log's byte as before
-  const std::string Page = EntryPage(Contest.Entries[0], jobs::ShownContestName(Contest), "S50AAA-P_144", std::nullopt);
+  const std::string Page = EntryPage(Contest.Entries[0], ShownContestName(Contest), "S50AAA-P_144", std::nullopt);
   EXPECT_NE(Page.find("; section " + Section + ", rank 1."), std::string::npos);
   EXPECT_NE(Page.find(", 144 MHz: " + Name + " &lt;A&amp;B&gt;</title>"), std::string::npos);
 }
@@ -48,11 +49,11 @@ TEST(RulesNames, LogBytesAndInvisibleCharactersKeepTheirEscapedForm) {
   jobs::TContestResult Contest = ContestOfRules();
   Contest.ContestNameOfRules = false;
   Contest.Entries[0].SectionOfRules = false;
-  EXPECT_EQ(jobs::ShownContestName(Contest), "\\xC3\\x96sterreich-Aktivit\\xC3\\xA4t 2026 <A&B>");
-  EXPECT_EQ(jobs::ShownSection(Contest.Entries[0]), "Einmann (\\xC3\\x9C" "bung)");
+  EXPECT_EQ(ShownContestName(Contest), "\\xC3\\x96sterreich-Aktivit\\xC3\\xA4t 2026 <A&B>");
+  EXPECT_EQ(ShownSection(Contest.Entries[0]), "Einmann (\\xC3\\x9C" "bung)");
   Contest.ContestName = "Cup\x1B[2J";
   Contest.ContestNameOfRules = true;
-  EXPECT_EQ(jobs::ShownContestName(Contest), "Cup\\x1B[2J");
+  EXPECT_EQ(ShownContestName(Contest), "Cup\\x1B[2J");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "forms/ContestNames.h"
 #include "forms/ContestText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
@@ -30,7 +31,7 @@ class TCommandSink : public jobs::TContestSink {
     for (const std::string& Message : Ranked.Messages) Err_ << ProgramName << ": " << ShownBytes(Message) << "\n";
     Err_ << std::flush;
     if (Options_.Json) Json_.Begin(Ranked);
-    else Text_.emplace(jobs::ShownContestName(Ranked));
+    else Text_.emplace(forms::ShownContestName(Ranked));
     if (Options_.OutputFolder) {
       Writer_.emplace(*Options_.OutputFolder, OutputOptions());
       Writer_->Begin(Ranked);
