@@ -26,11 +26,13 @@ std::string SerialText(std::int32_t Serial) { return Serial == NoNumber ? "none"
 // "S50AAA's log (s50aaa.edi)"
 std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log (" + Log.File + ")"; }
 
-// Why a QSO's fields cannot be read.
-std::string InvalidReason(const TIndexedQso& Qso, const TEdiQso& Record) {
+// Why a QSO's fields cannot be read, or name no other station.
+std::string InvalidReason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record) {
   if (Qso.Minute == NoNumber)
     return "the date \"" + CutField(Record.Date) + "\" or the time \"" + CutField(Record.Time) + "\" cannot be read";
   if (Qso.Call == NoCall) return "the call \"" + CutField(Record.Call) + "\" cannot be read";
+  if (Qso.Call == Own.Station)
+    return "the call \"" + CutField(Record.Call) + "\" is the log's own station, " + CutField(Own.Call);
   return "the received locator \"" + CutField(Record.Locator) + "\" is not a locator of 6 or 8 characters";
 }
 
@@ -38,7 +40,7 @@ std::string InvalidReason(const TIndexedQso& Qso, const TEdiQso& Record) {
 
 std::string TContest::Reason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,
                              const TJudgedQso& Judged) const {
-  if (Judged.Verdict == TContestVerdict::Invalid) return InvalidReason(Qso, Record);
+  if (Judged.Verdict == TContestVerdict::Invalid) return InvalidReason(Own, Qso, Record);
   const std::string& Worked = Calls_.Call(Qso.Call);
   switch (Judged.Verdict) {
     case TContestVerdict::OutOfPeriod:

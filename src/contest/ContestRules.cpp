@@ -12,7 +12,8 @@ namespace qadrix::contest {
 
 bool TContestRules::InPeriod(std::int32_t Minute) const {
   return Periods.empty() || std::any_of(Periods.begin(), Periods.end(), [Minute](const TContestPeriod& Period) {
-           return Minute >= Period.StartMinute && Minute < Period.EndMinute;
+           const std::int64_t Second = std::int64_t{Minute} * 60;
+           return Second >= Period.StartSecond && Second < Period.EndSecond;
          });
 }
 
@@ -46,15 +47,15 @@ TContestPeriod PeriodOf(const TRulesReader& Reader, const toml::table& Table) {
   bool HasStart = false, HasEnd = false;
   Reader.ReadKeys(Table, "period.",
                   {{"start", [&](const toml::node& Node, const std::string& Key) {
-                      Period.StartMinute = Reader.Minute(Node, Key);
+                      Period.StartSecond = Reader.Second(Node, Key);
                       HasStart = true;
                     }},
                    {"end", [&](const toml::node& Node, const std::string& Key) {
-                      Period.EndMinute = Reader.Minute(Node, Key);
+                      Period.EndSecond = Reader.Second(Node, Key);
                       HasEnd = true;
                     }}});
   if (!HasStart || !HasEnd) Reader.Refuse(Table.source(), "a [[period]] needs both 'start' and 'end'");
-  if (Period.EndMinute <= Period.StartMinute) Reader.Refuse(Table.source(), "a [[period]] must end after its start");
+  if (Period.EndSecond <= Period.StartSecond) Reader.Refuse(Table.source(), "a [[period]] must end after its start");
   return Period;
 }
 
@@ -93,6 +94,8 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
   const toml::table Root = ParseTomlFile(Bytes, FileName);
   const TRulesReader Reader(FileName);
   TContestRules Rules;
+  std::map<int, std::size_t> BandLines;             // the line of each band's mhz
+  std::map<std::string, std::size_t> SectionLines;  // the line of each section's name
   Reader.ReadKeys(
       Root, "",
       {{"name", [&](const toml::node& Node, const std::string& Key) { Rules.Name = Reader.Text(Node, Key); }},
@@ -110,10 +113,17 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
           Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Periods.push_back(PeriodOf(Reader, Table)); });
         }},
        {"band", [&](const toml::node& Node, const std::string& Key) {
-          Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Bands.push_back(BandOf(Reader, Table)); });
+          Reader.EachTable(Node, Key, [&](const toml::table& Table) {
+            Rules.Bands.push_back(BandOf(Reader, Table));
+            Reader.RefuseTwice(Table, "band.mhz", Rules.Bands.back().Mhz, std::to_string(Rules.Bands.back().Mhz), BandLines);
+          });
         }},
        {"section", [&](const toml::node& Node, const std::string& Key) {
-          Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Sections.push_back(SectionOf(Reader, Table)); });
+          Reader.EachTable(Node, Key, [&](const toml::table& Table) {
+            Rules.Sections.push_back(SectionOf(Reader, Table));
+            const std::string& Name = Rules.Sections.back().Name;
+            Reader.RefuseTwice(Table, "section.name", Name, "\"" + Name + "\"", SectionLines);
+          });
         }}});
   return Rules;
 }

@@ -10,6 +10,14 @@
 
 namespace qadrix::contest {
 
+namespace {
+
+// The years of a period: those of a QSO's date (QsoFields.h).
+constexpr int FirstYear = 2000;
+constexpr int LastYear = 5000;
+
+}  // namespace
+
 void TTomlKeys::Refuse(const toml::source_region& Where, const std::string& What) const {
   throw TContestError(FileName_ + ": line " + std::to_string(Where.begin.line) + ": " + What);
 }
@@ -58,16 +66,20 @@ std::vector<std::string> TTomlKeys::Texts(const toml::node& Node, const std::str
   return Result;
 }
 
-std::int32_t TTomlKeys::Minute(const toml::node& Node, const std::string& Key) const {
+std::int64_t TTomlKeys::Second(const toml::node& Node, const std::string& Key) const {
   const toml::date_time* Value = Node.is_date_time() ? &Node.as_date_time()->get() : nullptr;
-  const char* Wanted = "' must be a date and time in UTC such as 2026-09-05T14:00:00Z";
-  if (Value == nullptr) Refuse(Node.source(), "'" + Key + Wanted);
-  char Date[16], Time[8];
+  if (Value == nullptr)
+    Refuse(Node.source(), "'" + Key + "' must be a date and time in UTC such as 2026-09-05T14:00:00Z" +
+                              (Node.is_string() ? ", without quotes" : ""));
+  if (Value->date.year < FirstYear) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
+  if (Value->date.year > LastYear) Refuse(Node.source(), "'" + Key + "' lies after " + std::to_string(LastYear));
+  char Date[16];
   std::snprintf(Date, sizeof Date, "%04d%02d%02d", Value->date.year, Value->date.month, Value->date.day);
-  std::snprintf(Time, sizeof Time, "%02d%02d", Value->time.hour, Value->time.minute);
-  const std::optional<std::int32_t> Minute = QsoMinute(Date, Time);
-  if (!Minute) Refuse(Node.source(), "'" + Key + "' lies before 2000");
-  return *Minute - (Value->offset ? Value->offset->minutes : 0);
+  const std::int64_t DayMinute = *QsoMinute(Date, "0000");  // a date of the calendar, within the years read
+  const std::int64_t Second = (DayMinute + Value->time.hour * 60 + Value->time.minute -
+                               (Value->offset ? Value->offset->minutes : 0)) * 60 + Value->time.second;
+  if (Second < 0) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
+  return Second;
 }
 
 toml::table ParseTomlFile(std::string_view Bytes, const std::string& FileName) {

@@ -5,6 +5,7 @@
 
 #include <toml++/toml.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,8 +37,22 @@ class TTomlKeys {
   // An array of texts, empty or not.
   std::vector<std::string> Texts(const toml::node& Node, const std::string& Key) const;
   // A date and time in UTC (2026-09-05T14:00:00Z; an offset is applied) as
-  // minutes since 2000-01-01 00:00 UTC.
-  std::int32_t Minute(const toml::node& Node, const std::string& Key) const;
+  // seconds since 2000-01-01 00:00 UTC, within the years of a QSO's date
+  // (QsoFields.h).
+  std::int64_t Second(const toml::node& Node, const std::string& Key) const;
+
+  // Refuses the value of Table's Key when an earlier table gave it: Seen
+  // holds each value met with its line.
+  template <typename TValue>
+  void RefuseTwice(const toml::table& Table, const std::string& Key, const TValue& Value, const std::string& Shown,
+                   std::map<TValue, std::size_t>& Seen) const {
+    const toml::node* Node = Table.get(Key.substr(Key.find('.') + 1));
+    const std::size_t Line = Node ? Node->source().begin.line : Table.source().begin.line;
+    const auto [Earlier, New] = Seen.try_emplace(Value, Line);
+    if (!New)
+      Refuse(Node ? Node->source() : Table.source(),
+             "'" + Key + "' " + Shown + " is named twice, first on line " + std::to_string(Earlier->second));
+  }
 
   // Hands each table of an array of tables ([[Key]]) to Read.
   template <typename TEach>

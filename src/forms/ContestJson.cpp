@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "forms/ContestNames.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
 
@@ -25,7 +26,7 @@ void AppendEntryJson(const jobs::TContestEntry& Entry, std::string& Out) {
   const std::string Heading = TJson{{"File", ShownBytes(Entry.File)},
                                     {"Call", ShownField(Entry.Call)},
                                     {"Band", Entry.BandMhz},
-                                    {"Section", ShownField(Entry.Section)},
+                                    {"Section", ShownSection(Entry)},
                                     {"Locator", ShownField(Entry.Locator)},
                                     {"ClaimedPoints", Entry.ClaimedPoints},
                                     {"Points", Entry.Points}}

@@ -1,5 +1,7 @@
 #include "forms/ContestOutput.h"
 
+#include <sys/stat.h>
+
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/Folders.h"
@@ -10,10 +12,23 @@
 #include "forms/ResultsCsv.h"
 #include "forms/ResultsPage.h"
 #include "forms/UbnReport.h"
+#include "forms/ContestNames.h"
 
 namespace qadrix::forms {
 
 namespace {
+
+// Makes a folder that the run names inside the output folder. One that is a
+// symbolic link is refused: the files written into it would land wherever
+// the link points, perhaps outside the output folder.
+void MakeOwnFolder(const std::string& Folder) {
+  struct stat Status {};
+  if (::lstat(Folder.c_str(), &Status) == 0 && S_ISLNK(Status.st_mode))
+    throw jobs::TContestError(Folder +
+                              ": is a symbolic link; the result files are written into a folder of their own, "
+                              "never through a link");
+  MakeFolder(Folder);
+}
 
 std::string InFolder(const std::string& Folder, const std::string& Name) {
   return Folder.empty() || Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;
@@ -46,22 +61,23 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
       RefuseInput(InFolder(PageFolder_, Stem + ".html"));
     }
   }
-  for (const std::string& Made : {Folder_, UbnFolder_, PageFolder_}) MakeFolder(Made);
-  ReplaceFileWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
+  MakeFolder(Folder_);
+  for (const std::string& Made : {UbnFolder_, PageFolder_}) MakeOwnFolder(Made);
+  ReplaceNameWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
 }
 
 void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
-  ReplaceFileWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, Rows_.ContestName));
-  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, Rows_.ContestName);
+  ReplaceNameWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, ShownContestName(Rows_)));
+  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, ShownContestName(Rows_));
   std::optional<TEntryMap> Map;
   if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options_.GshhgFolder), Plot->Groups};
-  ReplaceFileWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
-                   EntryPage(Entry, Rows_.ContestName, Stems_[Index], Map));
+  ReplaceNameWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
+                   EntryPage(Entry, ShownContestName(Rows_), Stems_[Index], Map));
   if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
 }
 
 void TContestOutputWriter::Finish() {
-  ReplaceFileWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
+  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
 }
 
 void WriteContestOutput(const jobs::TContestResult& Result, const std::string& Folder,
