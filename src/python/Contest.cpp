@@ -8,6 +8,8 @@
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/Shown.h"
 #include "python/FileName.h"
+#include "python/LogWarning.h"
+#include "python/Threads.h"
 
 namespace py = pybind11;
 
@@ -29,6 +31,13 @@ std::vector<std::string> PathsOf(const py::object& Paths, const char* Argument) 
   return Names;
 }
 
+// Minutes as an int; bool, though an int to Python, is no number of minutes.
+int ToleranceMinutes(const py::object& Tolerance) {
+  if (!py::isinstance<py::int_>(Tolerance) || py::isinstance<py::bool_>(Tolerance))
+    throw py::type_error("tolerance must be an int (minutes) or None, not " + TypeName(Tolerance));
+  return Tolerance.cast<int>();
+}
+
 }  // namespace
 
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
@@ -37,8 +46,8 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   Options.Logs = PathsOf(Paths, "paths");
   Options.Checklogs = PathsOf(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
-  if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
-  Options.Threads = Threads;
+  if (!Tolerance.is_none()) Options.ToleranceMinutes = ToleranceMinutes(Tolerance);
+  Options.Threads = ThreadsArgument(Threads);
   jobs::TContestResult Ranked;  // the entries without their QSOs
   std::string Json;
   try {
@@ -50,9 +59,7 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   } catch (const jobs::TContestError& Error) {
     throw py::value_error(jobs::ShownBytes(Error.what()));
   }
-  const py::object Warn = py::module_::import("warnings").attr("warn");
-  const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Ranked.Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+  for (const std::string& Message : Ranked.Messages) WarnOfLog(jobs::ShownBytes(Message));
   return py::module_::import("json").attr("loads")(Json);
 }
 
