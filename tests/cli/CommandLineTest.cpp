@@ -235,12 +235,11 @@ std::vector<std::vector<const char*>> EveryHelpArguments() {
   }
   return Every;
 }
-const std::vector<std::vector<const char*>> EveryHelp = EveryHelpArguments();
 
 // Every help fits a terminal of 80 columns; the degree and middle-dot signs
 // count as one column each.
 TEST(ParseCommandLine, HelpLinesFitEightyColumns) {
-  for (const auto& Arguments : EveryHelp) {
+  for (const auto& Arguments : EveryHelpArguments()) {
     const std::string Help = Parsed(Arguments).HelpText;
     std::size_t Columns = 0;
     for (const char Byte : Help) {
@@ -256,7 +255,7 @@ TEST(ParseCommandLine, HelpLinesFitEightyColumns) {
 // whatever the length of the option's name; every command has --version.
 TEST(ParseCommandLine, HelpOptionDescriptionsShareOneColumn) {
   constexpr std::size_t DescriptionColumn = 19;
-  for (const auto& Arguments : EveryHelp) {
+  for (const auto& Arguments : EveryHelpArguments()) {
     const std::string Help = Parsed(Arguments).HelpText;
     EXPECT_NE(Help.find("      --version"), std::string::npos) << Arguments[0];
     std::istringstream Lines(Help.substr(0, Help.find("\n\n", Help.find("Options:"))));
