@@ -81,20 +81,22 @@ def test_threads_as_the_tool_takes_them():
 
 
 def test_many_threads_under_an_address_space_limit_never_abort(tmp_path):
-    # 300 logs give each of 256 threads one to read; under 2 GB of address
-    # space their stacks alone use it up.
+    # 300 logs give each of 256 threads one to read; under 512 to 768 MB of
+    # address space their stacks and heaps used it up, and glibc ended the
+    # interpreter when a thread found no memory for its thread-local data
+    # (exit 127, a third of the runs). Now the threads share the main heap,
+    # and a thread that cannot start leaves its work to the others.
     for index in range(300):
         shutil.copy(EXAMPLE / "sm7abc.edi", tmp_path / f"copy{index}.edi")
     script = ("import sys, warnings, qadrix; warnings.simplefilter('ignore')\n"
               "try:\n    qadrix.contest(sys.argv[1], threads=256)\n"
               "except (MemoryError, RuntimeError, ValueError):\n    sys.exit(3)\n")
-
-    def limited():
-        resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30))
-    for _ in range(4):
+    for megabytes in (512, 640, 768) * 3:
+        def limited(limit=megabytes << 20):
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
         run = subprocess.run([sys.executable, "-c", script, str(tmp_path)], preexec_fn=limited,
                              capture_output=True, text=True, check=False)
-        assert run.returncode in (0, 3), run.stderr
+        assert run.returncode in (0, 3), (megabytes, run.stderr)
 
 
 def test_the_same_on_one_thread_and_on_several():
