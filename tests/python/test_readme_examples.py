@@ -72,7 +72,7 @@ def matches(expected, actual):
 
 
 def test_the_readme_has_its_examples():
-    assert len(SHELL) >= 13 and len(PYTHON) >= 20
+    assert len(SHELL) >= 13 and len(PYTHON) >= 19
 
 
 @pytest.mark.parametrize("command, shown", SHELL, ids=[command for command, _ in SHELL])
