@@ -12,6 +12,8 @@
 #include "forms/ContestJson.h"
 #include "forms/EdiEntry.h"
 #include "forms/EntryJson.h"
+#include "jobs/Shown.h"
+#include "jobs/WorkerThreads.h"
 #include "lib/CallGuard.h"
 #include "qadrix/qadrix.h"
 
@@ -64,8 +66,11 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
   if (json == nullptr) return QADRIX_ERROR_ARGUMENT;
   *json = nullptr;
   if (logs == nullptr || log_count == 0 || (checklogs == nullptr && checklog_count > 0) || tolerance_minutes < -1 ||
-      tolerance_minutes > jobs::LargestToleranceMinutes)
+      tolerance_minutes > jobs::LargestToleranceMinutes || threads > jobs::MostWorkerThreads)
     return QADRIX_ERROR_ARGUMENT;
+  // The heap of qadrix-cli: under a limit of the address space, threads
+  // share the main heap.
+  jobs::ShareHeapUnderAddressLimit();
   return Guarded([&] {
     jobs::TContestOptions Options;
     if (!PathsOf(logs, log_count, Options.Logs) || !PathsOf(checklogs, checklog_count, Options.Checklogs))
@@ -80,7 +85,8 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
       Sink.Finish();
       *json = HandedOver(Text);
     } catch (const jobs::TContestError& Error) {
-      CopyText(Error.what(), error, error_size);
+      // A path's bytes that are not UTF-8 are shown as the tool shows them.
+      CopyText(jobs::ShownBytes(Error.what()), error, error_size);
       return static_cast<int>(QADRIX_ERROR_CONTEST);
     }
     return static_cast<int>(QADRIX_OK);

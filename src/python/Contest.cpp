@@ -8,6 +8,8 @@
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/Shown.h"
 #include "python/FileName.h"
+#include "python/LogWarning.h"
+#include "python/Threads.h"
 
 namespace py = pybind11;
 
@@ -17,9 +19,7 @@ namespace {
 
 // The messages about the logs as warnings pointing at the caller.
 void Warnings(const std::vector<std::string>& Messages) {
-  const py::object Warn = py::module_::import("warnings").attr("warn");
-  const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+  for (const std::string& Message : Messages) WarnOfLog(jobs::ShownBytes(Message));
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   Options.Logs = FileNamesBytes(Paths, "paths");
   Options.Checklogs = FileNamesBytes(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
-  if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
-  Options.Threads = Threads;
+  if (!Tolerance.is_none()) Options.ToleranceMinutes = ToleranceMinutes(Tolerance);
+  Options.Threads = ThreadsArgument(Threads);
   jobs::TContestResult Ranked;  // the entries without their QSOs
   std::string Json;
   try {

@@ -8,6 +8,7 @@
 #include "jobs/EntryJob.h"
 #include "jobs/Shown.h"
 #include "python/FileName.h"
+#include "python/LogWarning.h"
 
 namespace py = pybind11;
 
@@ -63,9 +64,7 @@ py::object Entry(const py::object& Adif, const py::object& Station, const py::ob
     throw py::error_already_set();
   }
   if (!Failure.empty()) throw py::value_error(jobs::ShownBytes(Failure));
-  const py::object Warn = py::module_::import("warnings").attr("warn");
-  const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Warning : Warnings) Warn(jobs::ShownBytes(Warning), Category, 2);
+  for (const std::string& Warning : Warnings) WarnOfLog(jobs::ShownBytes(Warning));
   return py::module_::import("json").attr("loads")(Json);
 }
 

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "cli/args/CommandParts.h"
 #include "cli/args/Commands.h"
+#include "jobs/AdifJob.h"
+#include "jobs/ContestJob.h"
 #include "jobs/EarthModelNames.h"
 
 namespace qadrix::cli {
@@ -30,7 +33,9 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
   Contest.add_option("-o,--output", Options.OutputFolder)->excludes(Json);
   Contest.add_option("--rules", Options.RulesFile);
   Contest.add_option("--tolerance", Options.ToleranceMinutes)
-      ->check(RefusedWith(CLI::Range(0, 24 * 60), "option '--tolerance' takes a whole number from 0 to 1440"));
+      ->transform(DecimalIn(0, jobs::LargestToleranceMinutes,
+                            "option '--tolerance' takes a whole number from 0 to " +
+                                std::to_string(jobs::LargestToleranceMinutes)));
   Contest.add_option("--checklog", Options.Checklogs)->allow_extra_args(false);
   AddThreadsOption(Contest, Options.Threads);
   Contest.final_callback([&Options] {
@@ -46,11 +51,10 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
   Adif.add_option("--model", Options.Fill.Model)
       ->transform(RefusedWith(CLI::CheckedTransformer(Models), jobs::EarthModelRefusal("option '--model'")));
-  std::vector<std::string> Decimals;
-  for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
   Adif.add_option("--decimals", Options.Fill.Decimals)
-      ->check(RefusedWith(CLI::IsMember(Decimals), "option '--decimals' takes a whole number from 0 to " +
-                                                       std::to_string(jobs::MostAdifDecimals)));
+      ->transform(DecimalIn(0, jobs::MostAdifDecimals,
+                            "option '--decimals' takes a whole number from 0 to " +
+                                std::to_string(jobs::MostAdifDecimals)));
   Adif.add_flag("--overwrite-distance", Options.Fill.Overwrite);
   AddOwnLocatorOption(Adif, Options.Fill.OwnLocator);
   Adif.add_option("-o,--output", Options.OutputFile)->check(FileNamed("--output"));

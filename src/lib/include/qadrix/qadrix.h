@@ -170,7 +170,7 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * matched against and get no place in the results (NULL when
  * checklog_count is 0); rules_file: a TOML rules file, or NULL for the
  * default rules; tolerance_minutes: the time tolerance over the rules' own
- * (0 to 1440), or -1 for the rules' (10 without rules); threads: 1 or more,
+ * (0 to 1440), or -1 for the rules' (10 without rules); threads: 1 to 256,
  * or 0 for one for each processor. The result does not depend on threads.
  *
  * Returns QADRIX_OK and sets *json to the JSON text, the object
@@ -184,7 +184,8 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * Otherwise *json is NULL and the result is QADRIX_ERROR_ARGUMENT (a NULL
  * pointer, no log, a number out of range), QADRIX_ERROR_CONTEST (the reason
  * as the tool gives it is written into error as qadrix_locator_problem
- * writes its reason; 1024 bytes suffice for all but very long paths),
+ * writes its reason, the bytes of a path that are not UTF-8 shown as \xFF
+ * as the tool shows them; 1024 bytes suffice for all but very long paths),
  * QADRIX_ERROR_MEMORY or QADRIX_ERROR_INTERNAL. error may be NULL; it holds
  * an empty text on success.
  * Example: the logs of one folder with the default rules,
