@@ -1,5 +1,6 @@
 #include "contest/ContestBand.h"
 
+#include <cstdint>
 #include <string>
 
 #include "text/AsciiCase.h"
@@ -10,10 +11,14 @@ namespace qadrix::contest {
 namespace {
 
 struct TBandRange {
-  double LowestMhz;
-  double HighestMhz;
+  std::int64_t LowestMhz;
+  std::int64_t HighestMhz;
   int Band;
 };
+
+// Digits of a written frequency read at most: 1e11 MHz times the range's
+// 250,000 MHz stays far within 64 bits.
+constexpr int MostDigits = 11;
 
 // The IARU Region 1 allocations, widened to the names logs give them
 // ("145 MHz", "435 MHz", "1,3 GHz" = 1300 MHz, "10 GHz" = 10000 MHz).
@@ -24,35 +29,75 @@ constexpr TBandRange Bands[] = {
     {122250, 123000, 122250}, {134000, 141000, 134000}, {241000, 250000, 241000},
 };
 
-}  // namespace
+// A frequency as a log writes it: its digits as a whole number, the number
+// of them after the decimal mark, and the unit in MHz (1 or 1000).
+struct TWrittenFrequency {
+  std::int64_t Digits = 0;
+  int Decimals = 0;
+  std::int64_t UnitMhz = 1;
+};
 
-std::optional<int> BandOfPBand(std::string_view PBand) {
-  std::string Number;
-  std::size_t Position = 0;
-  while (Position < PBand.size() && PBand[Position] == ' ') ++Position;
-  for (; Position < PBand.size() && Number.size() < 12; ++Position) {
+// The number and unit of PBand: digits with one '.' or ',' among them, then
+// blanks and "MHz" or "GHz" in any case, or nothing (MHz).
+std::optional<TWrittenFrequency> WrittenFrequency(std::string_view PBand) {
+  TWrittenFrequency Written;
+  std::size_t Position = PBand.find_first_not_of(' ');
+  if (Position == std::string_view::npos) return std::nullopt;
+  int DigitCount = 0;
+  bool Mark = false;
+  for (; Position < PBand.size(); ++Position) {
     const char Character = PBand[Position];
-    if (IsAsciiDigit(Character)) {
-      Number += Character;
-    } else if ((Character == ',' || Character == '.') && Number.find('.') == std::string::npos && !Number.empty()) {
-      Number += '.';
+    if (IsAsciiDigit(Character) && DigitCount < MostDigits) {
+      Written.Digits = Written.Digits * 10 + (Character - '0');
+      ++DigitCount;
+      Written.Decimals += Mark;
+    } else if ((Character == ',' || Character == '.') && !Mark && DigitCount > 0) {
+      Mark = true;
     } else {
       break;
     }
   }
-  if (Number.empty() || Number.back() == '.') return std::nullopt;
+  if (DigitCount == 0 || (Mark && Written.Decimals == 0)) return std::nullopt;
   const std::string Unit = AsciiCapitals(PBand.substr(Position));
   const std::size_t UnitBegin = Unit.find_first_not_of(' ');
   const std::string_view UnitName = UnitBegin == std::string::npos ? "" : std::string_view(Unit).substr(UnitBegin);
-  double Mhz = std::stod(Number);
-  if (UnitName == "GHZ") {
-    Mhz *= 1000;
-  } else if (UnitName != "MHZ" && !UnitName.empty()) {
-    return std::nullopt;
-  }
+  if (UnitName == "GHZ") Written.UnitMhz = 1000;
+  else if (UnitName != "MHZ" && !UnitName.empty()) return std::nullopt;
+  return Written;
+}
+
+// 10 to the power of the decimals written.
+std::int64_t Scale(const TWrittenFrequency& Written) {
+  std::int64_t Scale = 1;
+  for (int Decimal = 0; Decimal < Written.Decimals; ++Decimal) Scale *= 10;
+  return Scale;
+}
+
+// Mhz in steps of the written frequency's last digit, rounded half up:
+// 1240 MHz is 12 steps of 0.1 GHz, 122250 MHz 122 steps of 1 GHz.
+std::int64_t InSteps(std::int64_t Mhz, const TWrittenFrequency& Written) {
+  return (2 * Mhz * Scale(Written) + Written.UnitMhz) / (2 * Written.UnitMhz);
+}
+
+}  // namespace
+
+// A frequency within a band's range is that band. A frequency written
+// coarser than the band's edges ("1,2 GHz", "122 GHz") is the band whose
+// range, rounded to the digits written, holds it, when only one does.
+std::optional<int> BandOfPBand(std::string_view PBand) {
+  const std::optional<TWrittenFrequency> Written = WrittenFrequency(PBand);
+  if (!Written) return std::nullopt;
   for (const TBandRange& Range : Bands)
-    if (Mhz >= Range.LowestMhz && Mhz <= Range.HighestMhz) return Range.Band;
-  return std::nullopt;
+    if (Range.LowestMhz * Scale(*Written) <= Written->Digits * Written->UnitMhz &&
+        Written->Digits * Written->UnitMhz <= Range.HighestMhz * Scale(*Written))
+      return Range.Band;
+  std::optional<int> Rounded;
+  for (const TBandRange& Range : Bands)
+    if (InSteps(Range.LowestMhz, *Written) <= Written->Digits && Written->Digits <= InSteps(Range.HighestMhz, *Written)) {
+      if (Rounded) return std::nullopt;
+      Rounded = Range.Band;
+    }
+  return Rounded;
 }
 
 }  // namespace qadrix::contest

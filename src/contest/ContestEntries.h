@@ -13,10 +13,10 @@ namespace qadrix::contest {
 
 // What the cross-check makes of one QSO, in the order the rules try them.
 enum class TContestVerdict : std::uint8_t {
-  Invalid,         // date, time or call unreadable, or no 6 or 8-character received locator
+  Invalid,         // date, time or call unreadable, the log's own station, or no 6 or 8-character received locator
   OutOfPeriod,     // outside every period of the rules
   NotEligible,     // a call outside the rules' call pattern
-  Duplicate,       // the same base call worked before on the band
+  Duplicate,       // the same base call worked before on the band in a QSO that counts
   Confirmed,       // the other log holds it
   NotInLog,        // the other station has a log on the band without it
   Time,            // the other log holds it further apart than the tolerance
@@ -48,6 +48,7 @@ struct TContestEntry {
   std::string Call;       // PCall as the log writes it
   int BandMhz = 0;        // 50, 70, 144, 432, 1296, 2320, ...
   std::string Section;    // the rules' section name, or PSect as written
+  bool SectionOfRules = false;  // Section is the rules' name, UTF-8 text, not PSect's bytes
   std::string Locator;    // PWWLo as the log writes it
   std::int64_t ClaimedPoints = 0;  // the sum of the log's own QSO points
   std::int64_t Points = 0;         // the sum after the cross-check
@@ -64,6 +65,7 @@ TContestEntry EntryRow(const TContestEntry& Entry);
 
 struct TContestResult {
   std::string ContestName;  // from the rules, else the logs' TName
+  bool ContestNameOfRules = false;  // ContestName is the rules' name, UTF-8 text, not TName's bytes
   // Ranked entries: by band (ascending), section (the rules' order, else by
   // name), then rank.
   std::vector<TContestEntry> Entries;
@@ -77,5 +79,12 @@ struct TContestResult {
   // Every file read, logs and checklogs, those left out too.
   std::vector<std::string> Files;
 };
+
+// The names as every output shows them: a name of the rules file as its
+// manager wrote it, UTF-8 kept (only invisible characters as \xHH:
+// EscapedText); a log's bytes as the tool shows them (printable ASCII kept,
+// every other byte \xHH): PSect as ShownField, TName as ShownBytes.
+std::string ShownSection(const TContestEntry& Entry);
+std::string ShownContestName(const TContestResult& Result);
 
 }  // namespace qadrix::contest

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "calc/ContestSquare.h"
@@ -19,8 +21,48 @@ std::uint64_t StationKey(int BandMhz, std::uint32_t Station) {
   return std::uint64_t{static_cast<std::uint32_t>(BandMhz)} << 32 | Station;
 }
 
-bool WorkedOrder(const TWorkedEntry& A, const TWorkedEntry& B) {
-  return std::tie(A.Call, A.Log, A.Qso) < std::tie(B.Call, B.Log, B.Qso);
+auto BySentSerialKey(const TWorkedEntry& Entry) {
+  return std::tie(Entry.Call, Entry.SentSerial, Entry.Log, Entry.Minute, Entry.Qso);
+}
+
+auto ByLogKey(const TWorkedEntry& Entry) { return std::tie(Entry.Call, Entry.Log, Entry.Minute, Entry.Qso); }
+
+// The entries of Sorted whose fields that Project picks (a tuple of the
+// first fields of Sorted's order) are Prefix.
+template <typename TProject, typename TPrefix>
+std::span<const TWorkedEntry> WithPrefix(std::span<const TWorkedEntry> Sorted, TProject Project, const TPrefix& Prefix) {
+  const auto Begin = std::lower_bound(Sorted.begin(), Sorted.end(), Prefix,
+                                      [&](const TWorkedEntry& Entry, const TPrefix& Wanted) { return Project(Entry) < Wanted; });
+  const auto End = std::upper_bound(Begin, Sorted.end(), Prefix,
+                                    [&](const TPrefix& Wanted, const TWorkedEntry& Entry) { return Wanted < Project(Entry); });
+  return {Begin, End};
+}
+
+std::tuple<std::uint32_t, std::int32_t> CallAndSerial(const TWorkedEntry& Entry) { return {Entry.Call, Entry.SentSerial}; }
+std::tuple<std::uint32_t, std::int32_t, std::uint32_t> CallSerialAndLog(const TWorkedEntry& Entry) {
+  return {Entry.Call, Entry.SentSerial, Entry.Log};
+}
+std::tuple<std::uint32_t, std::uint32_t> CallAndLog(const TWorkedEntry& Entry) { return {Entry.Call, Entry.Log}; }
+
+// The entries of Block (ordered by minute) within Tolerance of Minute.
+std::span<const TWorkedEntry> WithinTolerance(std::span<const TWorkedEntry> Block, std::int32_t Minute, int Tolerance) {
+  const auto Begin = std::lower_bound(Block.begin(), Block.end(), Minute - Tolerance,
+                                      [](const TWorkedEntry& Entry, std::int32_t Wanted) { return Entry.Minute < Wanted; });
+  const auto End = std::upper_bound(Begin, Block.end(), Minute + Tolerance,
+                                    [](std::int32_t Wanted, const TWorkedEntry& Entry) { return Wanted < Entry.Minute; });
+  return {Begin, End};
+}
+
+// The entry of Block (ordered by minute, then file order) nearest in time to
+// Minute: of two as near, the earlier; of records of one minute, the first
+// in the file. Null for an empty Block.
+const TWorkedEntry* Nearest(std::span<const TWorkedEntry> Block, std::int32_t Minute) {
+  const auto ByMinute = [](const TWorkedEntry& Entry, std::int32_t Wanted) { return Entry.Minute < Wanted; };
+  const auto After = std::lower_bound(Block.begin(), Block.end(), Minute, ByMinute);
+  if (After == Block.begin()) return After == Block.end() ? nullptr : &*After;
+  const auto Before = std::lower_bound(Block.begin(), After, std::prev(After)->Minute, ByMinute);
+  if (After == Block.end() || Minute - Before->Minute <= After->Minute - Minute) return &*Before;
+  return &*After;
 }
 
 bool KeepsPoints(TContestVerdict Verdict) {
@@ -38,12 +80,19 @@ TContest::TContest(TContestRules Rules, TCallNumbers Calls, std::vector<TContest
   for (std::uint32_t Index = 0; Index < Logs_.size(); ++Index) {
     const TContestLog& Log = Logs_[Index];
     LogOfStation_[StationKey(Log.BandMhz, Log.Station)] = Index;
-    std::vector<TWorkedEntry>& Worked = WorkedByBand_[Log.BandMhz];
-    for (std::uint32_t Qso = 0; Qso < Log.Qsos.size(); ++Qso)
-      if (Log.Qsos[Qso].Call != NoCall && Log.Qsos[Qso].Minute != NoNumber)
-        Worked.push_back({Log.Qsos[Qso].Call, Index, Qso});
+    std::vector<TWorkedEntry>& Worked = WorkedByBand_[Log.BandMhz].BySentSerial;
+    for (std::uint32_t Qso = 0; Qso < Log.Qsos.size(); ++Qso) {
+      const TIndexedQso& Each = Log.Qsos[Qso];
+      if (Each.Call != NoCall && Each.Minute != NoNumber) Worked.push_back({Each.Call, Each.SentSerial, Index, Each.Minute, Qso});
+    }
   }
-  for (auto& [Band, Worked] : WorkedByBand_) std::sort(Worked.begin(), Worked.end(), WorkedOrder);
+  for (auto& [Band, Worked] : WorkedByBand_) {
+    Worked.ByLog = Worked.BySentSerial;
+    std::sort(Worked.BySentSerial.begin(), Worked.BySentSerial.end(),
+              [](const TWorkedEntry& A, const TWorkedEntry& B) { return BySentSerialKey(A) < BySentSerialKey(B); });
+    std::sort(Worked.ByLog.begin(), Worked.ByLog.end(),
+              [](const TWorkedEntry& A, const TWorkedEntry& B) { return ByLogKey(A) < ByLogKey(B); });
+  }
 }
 
 const TContestLog* TContest::LogOf(int BandMhz, std::uint32_t Station) const {
@@ -51,48 +100,66 @@ const TContestLog* TContest::LogOf(int BandMhz, std::uint32_t Station) const {
   return Found == LogOfStation_.end() ? nullptr : &Logs_[Found->second];
 }
 
-std::pair<const TWorkedEntry*, const TWorkedEntry*> TContest::WorkedWith(int BandMhz, std::uint32_t Call) const {
+const TWorkedIndex* TContest::IndexOfBand(int BandMhz) const {
   const auto Band = WorkedByBand_.find(BandMhz);
-  if (Band == WorkedByBand_.end()) return {nullptr, nullptr};
-  const std::vector<TWorkedEntry>& Worked = Band->second;
-  const auto Range = std::equal_range(Worked.begin(), Worked.end(), TWorkedEntry{Call, 0, 0},
-                                      [](const TWorkedEntry& A, const TWorkedEntry& B) { return A.Call < B.Call; });
-  return {Worked.data() + (Range.first - Worked.begin()), Worked.data() + (Range.second - Worked.begin())};
+  return Band == WorkedByBand_.end() ? nullptr : &Band->second;
 }
 
-TJudgedQso TContest::MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, std::uint32_t OtherIndex) const {
+std::uint32_t TContest::MatchingRecord(const TWorkedIndex& Index, const TContestLog& Own, const TIndexedQso& Qso,
+                                       std::uint32_t OtherIndex) const {
+  if (Qso.ReceivedSerial == NoNumber) return NoIndex;
+  const std::span<const TWorkedEntry> Window = WithinTolerance(
+      WithPrefix(Index.BySentSerial, CallSerialAndLog, std::tuple(Own.Station, Qso.ReceivedSerial, OtherIndex)),
+      Qso.Minute, Rules_.ToleranceMinutes);
+  if (!Rules_.CompareReports) {
+    const TWorkedEntry* Found = Nearest(Window, Qso.Minute);
+    return Found ? Found->Qso : NoIndex;
+  }
+  std::vector<TWorkedEntry> SameReport;
+  const TContestLog& Other = Logs_[OtherIndex];
+  for (const TWorkedEntry& Entry : Window)
+    if (Qso.ReceivedReport != NoNumber && Other.Qsos[Entry.Qso].SentReport == Qso.ReceivedReport) SameReport.push_back(Entry);
+  const TWorkedEntry* Found = Nearest(SameReport, Qso.Minute);
+  return Found ? Found->Qso : NoIndex;
+}
+
+std::uint32_t TContest::MiscopiedRecord(const TContestLog& Own, const TIndexedQso& Qso, const TContestLog& Other) const {
+  if (Qso.SentSerial == NoNumber) return NoIndex;
   const int Tolerance = Rules_.ToleranceMinutes;
+  const std::string& OwnCall = Calls_.Call(Own.Station);
+  const auto Key = [&Other](std::uint32_t Index) { return std::pair(Other.Qsos[Index].ReceivedSerial, Other.Qsos[Index].Minute); };
+  auto Each = std::lower_bound(Other.ByReceivedSerial.begin(), Other.ByReceivedSerial.end(),
+                               std::pair(Qso.SentSerial, Qso.Minute - Tolerance),
+                               [&Key](std::uint32_t Index, const auto& Wanted) { return Key(Index) < Wanted; });
+  for (; Each != Other.ByReceivedSerial.end() && Key(*Each) <= std::pair(Qso.SentSerial, Qso.Minute + Tolerance); ++Each) {
+    const TIndexedQso& Candidate = Other.Qsos[*Each];
+    if (Candidate.Call != NoCall && OneSlipApart(Calls_.Call(Candidate.Call), OwnCall)) return *Each;
+  }
+  return NoIndex;
+}
+
+// Of the other log's records with this station, one that matches the QSO
+// within the tolerance is taken before the nearest: a logged attempt nearer
+// in time must not hide the record of the QSO. The nearest decides the
+// fault only when none matches.
+TJudgedQso TContest::MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, std::uint32_t OtherIndex) const {
   const TContestLog& Other = Logs_[OtherIndex];
   TJudgedQso Match;
   Match.OtherLog = OtherIndex;
-  const auto [First, Last] = WorkedWith(Own.BandMhz, Own.Station);
-  const TWorkedEntry* OthersFirst = std::lower_bound(
-      First, Last, OtherIndex, [](const TWorkedEntry& Entry, std::uint32_t Log) { return Entry.Log < Log; });
-  for (const TWorkedEntry* Entry = OthersFirst; Entry != Last && Entry->Log == OtherIndex; ++Entry) {
-    const TIndexedQso& Candidate = Other.Qsos[Entry->Qso];
-    if (Match.OtherQso == NoIndex ||
-        std::abs(Candidate.Minute - Qso.Minute) < std::abs(Other.Qsos[Match.OtherQso].Minute - Qso.Minute))
-      Match.OtherQso = Entry->Qso;
+  const TWorkedIndex& Index = *IndexOfBand(Own.BandMhz);  // Own's QSOs are in it
+  Match.OtherQso = MatchingRecord(Index, Own, Qso, OtherIndex);
+  if (Match.OtherQso == NoIndex) {
+    const TWorkedEntry* Found = Nearest(WithPrefix(Index.ByLog, CallAndLog, std::tuple(Own.Station, OtherIndex)), Qso.Minute);
+    if (Found) Match.OtherQso = Found->Qso;
   }
   if (Match.OtherQso == NoIndex) {
     // The other side may have miscopied this call: one slip away, the serial right, in time.
-    const std::string& OwnCall = Calls_.Call(Own.Station);
-    const auto Begin = std::lower_bound(Other.ByTime.begin(), Other.ByTime.end(), Qso.Minute - Tolerance,
-                                        [&Other](std::uint32_t Index, std::int32_t Minute) { return Other.Qsos[Index].Minute < Minute; });
-    for (auto Each = Begin; Each != Other.ByTime.end() && Other.Qsos[*Each].Minute <= Qso.Minute + Tolerance; ++Each) {
-      const TIndexedQso& Candidate = Other.Qsos[*Each];
-      if (Candidate.Call == NoCall || Candidate.ReceivedSerial == NoNumber || Candidate.ReceivedSerial != Qso.SentSerial ||
-          !OneSlipApart(Calls_.Call(Candidate.Call), OwnCall))
-        continue;
-      Match.OtherQso = *Each;
-      Match.Verdict = TContestVerdict::Confirmed;
-      return Match;
-    }
-    Match.Verdict = TContestVerdict::NotInLog;
+    Match.OtherQso = MiscopiedRecord(Own, Qso, Other);
+    Match.Verdict = Match.OtherQso == NoIndex ? TContestVerdict::NotInLog : TContestVerdict::Confirmed;
     return Match;
   }
   const TIndexedQso& Found = Other.Qsos[Match.OtherQso];
-  if (std::abs(Found.Minute - Qso.Minute) > Tolerance)
+  if (std::abs(Found.Minute - Qso.Minute) > Rules_.ToleranceMinutes)
     Match.Verdict = TContestVerdict::Time;
   else if (!SameLocator(Qso, Other.ScoredLocator))
     Match.Verdict = TContestVerdict::BustedLocator;
@@ -105,23 +172,31 @@ TJudgedQso TContest::MatchedInOtherLog(const TContestLog& Own, const TIndexedQso
   return Match;
 }
 
+// The worked call has no log: a log of a call one slip away that holds a
+// QSO with this station, sending the serial received, in time, shows the
+// call miscopied. Such records are looked up by the serial they carry, one
+// log at a time.
 TJudgedQso TContest::MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const {
-  const int Tolerance = Rules_.ToleranceMinutes;
   const std::string& Worked = Calls_.Call(Qso.Call);
-  const auto [First, Last] = WorkedWith(Own.BandMhz, Own.Station);
+  const TWorkedIndex* Index = IndexOfBand(Own.BandMhz);
   TJudgedQso Match;
-  for (const TWorkedEntry* Entry = First; Entry != Last; ++Entry) {
-    const TContestLog& Other = Logs_[Entry->Log];
-    const TIndexedQso& Candidate = Other.Qsos[Entry->Qso];
-    if (std::abs(Candidate.Minute - Qso.Minute) > Tolerance || Candidate.SentSerial == NoNumber ||
-        Candidate.SentSerial != Qso.ReceivedSerial || !OneSlipApart(Calls_.Call(Other.Station), Worked))
-      continue;
-    Match.Verdict = TContestVerdict::BustedCall;
-    Match.OtherLog = Entry->Log;
-    Match.OtherQso = Entry->Qso;
-    return Match;
-  }
   Match.Verdict = Rules_.RemoveUniques ? TContestVerdict::Unique : TContestVerdict::Unverified;
+  if (Index == nullptr || Qso.ReceivedSerial == NoNumber) return Match;
+  std::span<const TWorkedEntry> Rest =
+      WithPrefix(Index->BySentSerial, CallAndSerial, std::tuple(Own.Station, Qso.ReceivedSerial));
+  while (!Rest.empty()) {
+    const std::uint32_t Log = Rest.front().Log;
+    const std::span<const TWorkedEntry> OfLog(
+        Rest.begin(), std::partition_point(Rest.begin(), Rest.end(), [Log](const TWorkedEntry& Entry) { return Entry.Log == Log; }));
+    Rest = Rest.subspan(OfLog.size());
+    if (Log == IndexOf(Own) || !OneSlipApart(Calls_.Call(Logs_[Log].Station), Worked)) continue;
+    if (const TWorkedEntry* Found = Nearest(WithinTolerance(OfLog, Qso.Minute, Rules_.ToleranceMinutes), Qso.Minute)) {
+      Match.Verdict = TContestVerdict::BustedCall;
+      Match.OtherLog = Log;
+      Match.OtherQso = Found->Qso;
+      return Match;
+    }
+  }
   return Match;
 }
 
@@ -135,7 +210,10 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
   TJudgedLog Judged;
   Judged.Qsos.reserve(Log.Qsos.size());
   const std::int64_t Multiplier = Rules_.BandMultiplier(Log.BandMhz).value_or(1);
-  std::unordered_map<std::uint32_t, std::uint32_t> FirstOfCall;  // the first QSO with each call judged by the other logs
+  // The first QSO with each call that keeps its points: a later one with the
+  // call is its duplicate. A QSO that counts for nothing (an attempt no log
+  // holds) makes no duplicate.
+  std::unordered_map<std::uint32_t, std::uint32_t> CountedOfCall;
   for (std::uint32_t Index = 0; Index < Log.Qsos.size(); ++Index) {
     const TIndexedQso& Qso = Log.Qsos[Index];
     TJudgedQso& Verdict = Judged.Qsos.emplace_back();
@@ -144,19 +222,21 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
           CalculateLogSphericDistance(Log.ScoredLocator, std::string_view(Qso.Locator, ScoredLocatorLength));
       if (Distance.Km) Verdict.DistanceKm = static_cast<std::int16_t>(CommencedKm(*Distance.Km));
     }
-    if (Qso.Minute == NoNumber || Qso.Call == NoCall || !Qso.LocatorScores) continue;  // invalid
+    if (Qso.Minute == NoNumber || Qso.Call == NoCall || !Qso.LocatorScores || Qso.Call == Log.Station)
+      continue;  // invalid
     if (!Rules_.InPeriod(Qso.Minute)) {
       Verdict.Verdict = TContestVerdict::OutOfPeriod;
     } else if (!Rules_.EligibleCall(Calls_.Call(Qso.Call))) {
       Verdict.Verdict = TContestVerdict::NotEligible;
-    } else if (const auto [First, New] = FirstOfCall.try_emplace(Qso.Call, Index); !New) {
+    } else if (const auto Counted = CountedOfCall.find(Qso.Call); Counted != CountedOfCall.end()) {
       Verdict.Verdict = TContestVerdict::Duplicate;
-      Verdict.OtherQso = First->second;
+      Verdict.OtherQso = Counted->second;
     } else {
       const TJudgedQso Match = Matched(Log, Qso);
       Verdict.Verdict = Match.Verdict;
       Verdict.OtherLog = Match.OtherLog;
       Verdict.OtherQso = Match.OtherQso;
+      if (KeepsPoints(Match.Verdict)) CountedOfCall.emplace(Qso.Call, Index);
     }
     const std::int64_t Points = KeepsPoints(Verdict.Verdict) && Verdict.DistanceKm != NoNumber ? Verdict.DistanceKm * Multiplier : 0;
     if (Points > 0) {
@@ -176,6 +256,7 @@ TContestEntry TContest::EntryHead(std::size_t LogIndex, const TJudgedLog& Judged
   Entry.BandMhz = Log.BandMhz;
   const TContestSection* Section = Rules_.SectionOf(Log.PSect);
   Entry.Section = Section ? Section->Name : Log.PSect;
+  Entry.SectionOfRules = Section != nullptr;
   Entry.Locator = Log.Locator;
   Entry.ClaimedQsos = static_cast<long>(Log.Qsos.size());
   Entry.ClaimedPoints = Log.ClaimedPoints;

@@ -19,9 +19,21 @@ namespace qadrix::contest {
 
 // A QSO of one log with one base call, for finding who logged whom.
 struct TWorkedEntry {
-  std::uint32_t Call = 0;  // the worked base call
-  std::uint32_t Log = 0;   // index into TContest::Logs
-  std::uint32_t Qso = 0;   // index into that log's Qsos
+  std::uint32_t Call = 0;        // the worked base call
+  std::int32_t SentSerial = 0;   // the serial the log's station sent, or NoNumber
+  std::uint32_t Log = 0;         // index into TContest::Logs
+  std::int32_t Minute = 0;       // QsoFields.h
+  std::uint32_t Qso = 0;         // index into that log's Qsos
+};
+
+// The QSOs of one band with a minute and a call, in two orders: by call,
+// sent serial, log and minute, where the record that must hold a QSO is
+// found by the serial it carries; and by call, log and minute, where the
+// nearest in time is found. Each lookup is a binary search, never a walk
+// over every QSO with a station.
+struct TWorkedIndex {
+  std::vector<TWorkedEntry> BySentSerial;
+  std::vector<TWorkedEntry> ByLog;
 };
 
 inline constexpr std::uint32_t NoIndex = 0xFFFFFFFF;
@@ -67,11 +79,17 @@ class TContest {
  private:
   // The log of Station on the band, if it sent one.
   const TContestLog* LogOf(int BandMhz, std::uint32_t Station) const;
-  // The QSOs of the band with Call worked, by log and then file order.
-  std::pair<const TWorkedEntry*, const TWorkedEntry*> WorkedWith(int BandMhz, std::uint32_t Call) const;
+  const TWorkedIndex* IndexOfBand(int BandMhz) const;
 
   TJudgedQso Matched(const TContestLog& Own, const TIndexedQso& Qso) const;
   TJudgedQso MatchedInOtherLog(const TContestLog& Own, const TIndexedQso& Qso, std::uint32_t Other) const;
+  // The other log's record within the tolerance that carries the serial
+  // (and report, when the rules compare them) Qso received; NoIndex for none.
+  std::uint32_t MatchingRecord(const TWorkedIndex& Index, const TContestLog& Own, const TIndexedQso& Qso,
+                               std::uint32_t Other) const;
+  // The other log's record that logged Own's station miscopied, one slip
+  // away, with the serial Own sent, within the tolerance; NoIndex for none.
+  std::uint32_t MiscopiedRecord(const TContestLog& Own, const TIndexedQso& Qso, const TContestLog& Other) const;
   TJudgedQso MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
   // The entry without its QSOs.
   TContestEntry EntryHead(std::size_t Log, const TJudgedLog& Judged) const;
@@ -87,7 +105,7 @@ class TContest {
   TCallNumbers Calls_;
   std::vector<TContestLog> Logs_;
   std::unordered_map<std::uint64_t, std::uint32_t> LogOfStation_;  // band << 32 | station
-  std::map<int, std::vector<TWorkedEntry>> WorkedByBand_;  // each by call, log, QSO
+  std::map<int, TWorkedIndex> WorkedByBand_;
 };
 
 }  // namespace qadrix::contest

@@ -129,9 +129,11 @@ TContestLog NumberedLog(TReadContestLog Read, TCallNumbers& Numbers) {
   for (std::size_t Index = 0; Index < Log.Qsos.size(); ++Index)
     if (ReadableBaseCall(Read.WorkedCalls[Index])) Log.Qsos[Index].Call = Numbers.Number(Read.WorkedCalls[Index]);
   for (std::uint32_t Index = 0; Index < Log.Qsos.size(); ++Index)
-    if (Log.Qsos[Index].Minute != NoNumber) Log.ByTime.push_back(Index);
-  std::stable_sort(Log.ByTime.begin(), Log.ByTime.end(),
-                   [&Log](std::uint32_t A, std::uint32_t B) { return Log.Qsos[A].Minute < Log.Qsos[B].Minute; });
+    if (Log.Qsos[Index].Minute != NoNumber && Log.Qsos[Index].ReceivedSerial != NoNumber)
+      Log.ByReceivedSerial.push_back(Index);
+  std::stable_sort(Log.ByReceivedSerial.begin(), Log.ByReceivedSerial.end(), [&Log](std::uint32_t A, std::uint32_t B) {
+    return std::pair(Log.Qsos[A].ReceivedSerial, Log.Qsos[A].Minute) < std::pair(Log.Qsos[B].ReceivedSerial, Log.Qsos[B].Minute);
+  });
   return Log;
 }
 

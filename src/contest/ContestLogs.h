@@ -44,7 +44,9 @@ struct TContestLog {
   std::string ScoredLocator;  // PWWLo's first 6 characters, capitals
   std::int64_t ClaimedPoints = 0;  // the sum of its QSOs' own points
   std::vector<TIndexedQso> Qsos;  // in the order of the file
-  std::vector<std::uint32_t> ByTime;  // indexes into Qsos with a minute, by minute, then file order
+  // Indexes into Qsos with a minute and a received serial, by that serial,
+  // minute, then file order: where a miscopied call is looked up.
+  std::vector<std::uint32_t> ByReceivedSerial;
 
   // The record's line as written.
   std::string_view Record(const TIndexedQso& Qso) const;
@@ -77,7 +79,7 @@ struct TReadContestLog {
 // cannot be read).
 TReadContestLog ReadContestLog(std::string File, std::string Bytes);
 
-// Numbers the calls of a log read, and orders its QSOs by time.
+// Numbers the calls of a log read, and orders its QSOs by received serial.
 TContestLog NumberedLog(TReadContestLog Read, TCallNumbers& Numbers);
 
 }  // namespace qadrix::contest

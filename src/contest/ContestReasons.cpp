@@ -30,11 +30,13 @@ bool KeepsPoints(TContestVerdict Verdict) {
   return Verdict == TContestVerdict::Confirmed || Verdict == TContestVerdict::Unverified;
 }
 
-// Why a QSO's fields cannot be read.
-std::string InvalidReason(const TIndexedQso& Qso, const TEdiQso& Record) {
+// Why a QSO's fields cannot be read, or name no other station.
+std::string InvalidReason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record) {
   if (Qso.Minute == NoNumber)
     return "the date \"" + CutField(Record.Date) + "\" or the time \"" + CutField(Record.Time) + "\" cannot be read";
   if (Qso.Call == NoCall) return "the call \"" + CutField(Record.Call) + "\" cannot be read";
+  if (Qso.Call == Own.Station)
+    return "the call \"" + CutField(Record.Call) + "\" is the log's own station, " + CutField(Own.Call);
   return "the received locator \"" + CutField(Record.Locator) + "\" is not a locator of 6 or 8 characters";
 }
 
@@ -42,7 +44,7 @@ std::string InvalidReason(const TIndexedQso& Qso, const TEdiQso& Record) {
 
 std::string TContest::Reason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,
                              const TJudgedQso& Judged) const {
-  if (Judged.Verdict == TContestVerdict::Invalid) return InvalidReason(Qso, Record);
+  if (Judged.Verdict == TContestVerdict::Invalid) return InvalidReason(Own, Qso, Record);
   const std::string& Worked = Calls_.Call(Qso.Call);
   switch (Judged.Verdict) {
     case TContestVerdict::OutOfPeriod:

@@ -17,7 +17,8 @@ namespace qadrix::contest {
 
 bool TContestRules::InPeriod(std::int32_t Minute) const {
   return Periods.empty() || std::any_of(Periods.begin(), Periods.end(), [Minute](const TContestPeriod& Period) {
-           return Minute >= Period.StartMinute && Minute < Period.EndMinute;
+           const std::int64_t Second = std::int64_t{Minute} * 60;
+           return Second >= Period.StartSecond && Second < Period.EndSecond;
          });
 }
 
@@ -45,6 +46,10 @@ namespace {
 
 // Far above any contest's band multiplier, as for the EDI check.
 constexpr std::int64_t LargestMultiplier = 1000;
+
+// The years of a period: those of a QSO's date (QsoFields.h).
+constexpr int FirstYear = 2000;
+constexpr int LastYear = 5000;
 
 // Reads the keys of one table of the file, refusing what it does not know.
 class TRulesReader {
@@ -94,17 +99,34 @@ class TRulesReader {
     return Result;
   }
 
-  // A date and time in UTC: 2026-09-05T14:00:00Z (an offset is applied) or without offset.
-  std::int32_t Minute(const toml::node& Node, const std::string& Key) const {
+  // A date and time in UTC: 2026-09-05T14:00:00Z (an offset is applied) or
+  // without offset, as seconds since 2000 (TContestPeriod).
+  std::int64_t Second(const toml::node& Node, const std::string& Key) const {
     const toml::date_time* Value = Node.is_date_time() ? &Node.as_date_time()->get() : nullptr;
-    const char* Wanted = "' must be a date and time in UTC such as 2026-09-05T14:00:00Z";
-    if (Value == nullptr) Refuse(Node.source(), "'" + Key + Wanted);
-    char Date[16], Time[8];
+    if (Value == nullptr)
+      Refuse(Node.source(), "'" + Key + "' must be a date and time in UTC such as 2026-09-05T14:00:00Z" +
+                                (Node.is_string() ? ", without quotes" : ""));
+    if (Value->date.year < FirstYear) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
+    if (Value->date.year > LastYear) Refuse(Node.source(), "'" + Key + "' lies after " + std::to_string(LastYear));
+    char Date[16];
     std::snprintf(Date, sizeof Date, "%04d%02d%02d", Value->date.year, Value->date.month, Value->date.day);
-    std::snprintf(Time, sizeof Time, "%02d%02d", Value->time.hour, Value->time.minute);
-    const std::optional<std::int32_t> Minute = QsoMinute(Date, Time);
-    if (!Minute) Refuse(Node.source(), "'" + Key + "' lies before 2000");
-    return *Minute - (Value->offset ? Value->offset->minutes : 0);
+    const std::int64_t DayMinute = *QsoMinute(Date, "0000");  // a date of the calendar, within the years read
+    const std::int64_t Second = (DayMinute + Value->time.hour * 60 + Value->time.minute -
+                                 (Value->offset ? Value->offset->minutes : 0)) * 60 + Value->time.second;
+    if (Second < 0) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
+    return Second;
+  }
+
+  // Refuses the value of Table's Key when an earlier table gave it (Seen).
+  template <typename TValue>
+  void RefuseTwice(const toml::table& Table, const std::string& Key, const TValue& Value, const std::string& Shown,
+                   std::map<TValue, std::size_t>& Seen) const {
+    const toml::node* Node = Table.get(Key.substr(Key.find('.') + 1));
+    const std::size_t Line = Node ? Node->source().begin.line : Table.source().begin.line;
+    const auto [Earlier, New] = Seen.try_emplace(Value, Line);
+    if (!New)
+      Refuse(Node ? Node->source() : Table.source(),
+             "'" + Key + "' " + Shown + " is named twice, first on line " + std::to_string(Earlier->second));
   }
 
   template <typename TEach>
@@ -124,15 +146,15 @@ TContestPeriod PeriodOf(const TRulesReader& Reader, const toml::table& Table) {
   bool HasStart = false, HasEnd = false;
   Reader.ReadKeys(Table, "period.",
                   {{"start", [&](const toml::node& Node, const std::string& Key) {
-                      Period.StartMinute = Reader.Minute(Node, Key);
+                      Period.StartSecond = Reader.Second(Node, Key);
                       HasStart = true;
                     }},
                    {"end", [&](const toml::node& Node, const std::string& Key) {
-                      Period.EndMinute = Reader.Minute(Node, Key);
+                      Period.EndSecond = Reader.Second(Node, Key);
                       HasEnd = true;
                     }}});
   if (!HasStart || !HasEnd) Reader.Refuse(Table.source(), "a [[period]] needs both 'start' and 'end'");
-  if (Period.EndMinute <= Period.StartMinute) Reader.Refuse(Table.source(), "a [[period]] must end after its start");
+  if (Period.EndSecond <= Period.StartSecond) Reader.Refuse(Table.source(), "a [[period]] must end after its start");
   return Period;
 }
 
@@ -177,6 +199,8 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
   }
   const TRulesReader Reader(FileName);
   TContestRules Rules;
+  std::map<int, std::size_t> BandLines;             // the line of each band's mhz
+  std::map<std::string, std::size_t> SectionLines;  // the line of each section's name
   Reader.ReadKeys(
       Root, "",
       {{"name", [&](const toml::node& Node, const std::string& Key) { Rules.Name = Reader.Text(Node, Key); }},
@@ -194,10 +218,17 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
           Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Periods.push_back(PeriodOf(Reader, Table)); });
         }},
        {"band", [&](const toml::node& Node, const std::string& Key) {
-          Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Bands.push_back(BandOf(Reader, Table)); });
+          Reader.EachTable(Node, Key, [&](const toml::table& Table) {
+            Rules.Bands.push_back(BandOf(Reader, Table));
+            Reader.RefuseTwice(Table, "band.mhz", Rules.Bands.back().Mhz, std::to_string(Rules.Bands.back().Mhz), BandLines);
+          });
         }},
        {"section", [&](const toml::node& Node, const std::string& Key) {
-          Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Sections.push_back(SectionOf(Reader, Table)); });
+          Reader.EachTable(Node, Key, [&](const toml::table& Table) {
+            Rules.Sections.push_back(SectionOf(Reader, Table));
+            const std::string& Name = Rules.Sections.back().Name;
+            Reader.RefuseTwice(Table, "section.name", Name, "\"" + Name + "\"", SectionLines);
+          });
         }}});
   return Rules;
 }

@@ -27,9 +27,11 @@
 
 namespace qadrix::contest {
 
+// A QSO's minute is in a period when the minute's start is: a period may
+// begin or end within a minute.
 struct TContestPeriod {
-  std::int32_t StartMinute = 0;  // minutes since 2000-01-01 00:00 UTC (QsoFields.h), included
-  std::int32_t EndMinute = 0;    // excluded
+  std::int64_t StartSecond = 0;  // seconds since 2000-01-01 00:00:00 UTC, included
+  std::int64_t EndSecond = 0;    // excluded
 };
 
 struct TContestBand {
@@ -52,7 +54,7 @@ struct TContestRules {
   bool CompareReports = false;
   std::vector<std::string> CallPatterns;  // none: every call counts
 
-  bool InPeriod(std::int32_t Minute) const;
+  bool InPeriod(std::int32_t Minute) const;  // minutes since 2000 (QsoFields.h)
   bool EligibleCall(std::string_view BaseCall) const;
   // The band's multiplier; none when the rules list bands without it.
   std::optional<std::int64_t> BandMultiplier(int Mhz) const;
@@ -65,8 +67,8 @@ struct TContestRules {
 inline constexpr int LargestToleranceMinutes = 24 * 60;
 
 // Reads a rules file. Throws TContestError naming the file (as FileName
-// gives it), the line and the key of an unknown key or a wrong value, or
-// why the file cannot be read.
+// gives it), the line and the key of an unknown key, a wrong value, or a
+// band or section named twice, or why the file cannot be read.
 TContestRules ReadContestRules(const std::string& FileName);
 
 // The same from the file's bytes.

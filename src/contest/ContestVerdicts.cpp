@@ -2,6 +2,10 @@
 // row of the results.
 #include "contest/ContestEntries.h"
 
+#include "text/ShownBytes.h"
+#include "text/ShownField.h"
+#include "text/Utf8.h"
+
 namespace qadrix::contest {
 
 const char* VerdictWord(TContestVerdict Verdict) {
@@ -30,6 +34,14 @@ TContestEntry EntryRow(const TContestEntry& Entry) {
     Row.BestDx = 0;
   }
   return Row;
+}
+
+std::string ShownSection(const TContestEntry& Entry) {
+  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownField(Entry.Section);
+}
+
+std::string ShownContestName(const TContestResult& Result) {
+  return Result.ContestNameOfRules ? EscapedText(Result.ContestName) : ShownBytes(Result.ContestName);
 }
 
 }  // namespace qadrix::contest

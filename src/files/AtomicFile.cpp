@@ -72,8 +72,8 @@ std::string FollowLinks(const std::string& Path) {
 // The status of the earlier file, after proving that it may be written by
 // opening it for writing (which changes nothing in it); nothing when there is
 // no earlier file.
-std::optional<struct stat> WritableEarlierFile(const std::string& Path) {
-  std::optional<TFileDescriptor> Earlier = OpenRegularFile(Path, O_WRONLY, "replace");
+std::optional<struct stat> WritableEarlierFile(const std::string& Path, int Flags) {
+  std::optional<TFileDescriptor> Earlier = OpenRegularFile(Path, Flags, "replace");
   if (!Earlier) return std::nullopt;
   const struct stat Status = Earlier->Status("replace");
   Earlier->Close();
@@ -121,11 +121,11 @@ void KeepOwnerAndPermissions(const TFileDescriptor& File, const struct stat& Ear
   if (::fchmod(File.Get(), Earlier.st_mode & 0777) != 0) throw TInOutError("create", File.FileName(), errno);
 }
 
-}  // namespace
-
-void ReplaceFileWhole(const std::string& Path, std::string_view Content) {
-  const std::string Target = FollowLinks(Path);
-  const std::optional<struct stat> Earlier = WritableEarlierFile(Path);
+// Writes Content into a new file beside Target and renames it over Target,
+// which is Path or the file Path's links lead to; Earlier is the file
+// replaced, whose owner and permissions the new one takes.
+void ReplaceWhole(const std::string& Path, const std::string& Target, const std::optional<struct stat>& Earlier,
+                  std::string_view Content) {
   TTemporaryFile Temporary = CreateTemporaryFile(Target, Path);
   try {
     if (Earlier) KeepOwnerAndPermissions(Temporary.File, *Earlier);
@@ -139,6 +139,20 @@ void ReplaceFileWhole(const std::string& Path, std::string_view Content) {
     throw;
   }
   FlushDirectory(FolderOf(Target));
+}
+
+}  // namespace
+
+void ReplaceFileWhole(const std::string& Path, std::string_view Content) {
+  const std::string Target = FollowLinks(Path);
+  ReplaceWhole(Path, Target, WritableEarlierFile(Path, O_WRONLY), Content);
+}
+
+void ReplaceNameWhole(const std::string& Path, std::string_view Content) {
+  struct stat Status;
+  const bool IsLink = ::lstat(Path.c_str(), &Status) == 0 && S_ISLNK(Status.st_mode);
+  // O_NOFOLLOW: a link put there since is refused, never written through.
+  ReplaceWhole(Path, Path, IsLink ? std::nullopt : WritableEarlierFile(Path, O_WRONLY | O_NOFOLLOW), Content);
 }
 
 }  // namespace qadrix

@@ -21,4 +21,10 @@ namespace qadrix {
 // Raises TInOutError naming Path, with the operation and the cause.
 void ReplaceFileWhole(const std::string& Path, std::string_view Content);
 
+// The same for a file whose name the program chooses in a folder that others
+// may have written to: a symbolic link at Path is replaced by the new file,
+// and the file it points to is left untouched; a dangling link gets no file.
+// An earlier regular file at Path gives its permissions as above.
+void ReplaceNameWhole(const std::string& Path, std::string_view Content);
+
 }  // namespace qadrix

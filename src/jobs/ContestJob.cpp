@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <set>
 #include <unordered_map>
 
 #include "contest/ContestJudge.h"
@@ -57,6 +58,22 @@ void AddGivenLogs(const std::vector<std::string>& Paths, bool Checklogs, std::ve
     if (Found.empty()) Given.push_back({Path, Checklogs});  // read as a file: the message says why not
     for (std::string& File : Found) Given.push_back({std::move(File), Checklogs});
   }
+}
+
+// Leaves out each file given again (by the same path or another), saying so:
+// it is read once, as given first.
+void LeaveOutRepeats(std::vector<TGivenLog>& Given, std::vector<std::string>& Messages) {
+  std::set<TFileIdentity> Seen;
+  std::vector<TGivenLog> Once;
+  for (TGivenLog& Log : Given) {
+    const std::optional<TFileIdentity> Identity = FileIdentity(Log.File);
+    if (Identity && !Seen.insert(*Identity).second) {
+      Messages.push_back(Log.File + ": given a second time; the log is read once");
+      continue;
+    }
+    Once.push_back(std::move(Log));
+  }
+  Given = std::move(Once);
 }
 
 // A log read, or why it could not be.
@@ -182,6 +199,7 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
   std::vector<TGivenLog> Given;
   AddGivenLogs(Options.Logs, false, Given);
   AddGivenLogs(Options.Checklogs, true, Given);
+  LeaveOutRepeats(Given, Result.Messages);
   for (const TGivenLog& Log : Given) Result.Files.push_back(Log.File);
   const unsigned Threads = WorkerThreads(Options.Threads);
 
@@ -192,8 +210,12 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
   std::vector<std::size_t> Entries;
   for (std::size_t Index = 0; Index < Collector.Logs().size(); ++Index)
     if (!Collector.Logs()[Index].Checklog) Entries.push_back(Index);
-  if (Entries.empty()) throw TContestError("no log could be judged: none of those given was read");
+  if (Entries.empty())
+    throw TContestError(Collector.Logs().empty() ? "no log could be judged: each one given was left out"
+                                                 : "no log could be judged: only checklogs were given",
+                        Result.Messages);
   Result.ContestName = Rules.Name;
+  Result.ContestNameOfRules = !Rules.Name.empty();
   if (Result.ContestName.empty()) {
     const auto& Header = Collector.Logs()[Entries.front()].Edi.Header;
     if (const auto Name = Header.find("TNAME"); Name != Header.end()) Result.ContestName = Name->second.Value;

@@ -27,6 +27,8 @@ using contest::LargestToleranceMinutes;
 
 // The verdicts, entries and result (contest/ContestEntries.h).
 using contest::EntryRow;
+using contest::ShownContestName;
+using contest::ShownSection;
 using contest::TContestEntry;
 using contest::TContestQso;
 using contest::TContestResult;

@@ -25,7 +25,7 @@ void AppendEntryJson(const TContestEntry& Entry, std::string& Out) {
   const std::string Heading = TJson{{"File", ShownBytes(Entry.File)},
                                     {"Call", ShownField(Entry.Call)},
                                     {"Band", Entry.BandMhz},
-                                    {"Section", ShownField(Entry.Section)},
+                                    {"Section", ShownSection(Entry)},
                                     {"Locator", ShownField(Entry.Locator)},
                                     {"ClaimedPoints", Entry.ClaimedPoints},
                                     {"Points", Entry.Points}}

@@ -29,6 +29,13 @@ std::vector<std::string> PathsOf(const py::object& Paths, const char* Argument) 
   return Names;
 }
 
+// The messages about the logs as warnings pointing at the caller.
+void Warnings(const std::vector<std::string>& Messages) {
+  const py::object Warn = py::module_::import("warnings").attr("warn");
+  const py::object Category = py::module_::import("builtins").attr("UserWarning");
+  for (const std::string& Message : Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+}
+
 }  // namespace
 
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
@@ -48,11 +55,11 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
     Ranked = jobs::JudgeContest(Options, Sink);
     Sink.Finish();
   } catch (const jobs::TContestError& Error) {
-    throw py::value_error(jobs::ShownBytes(Error.what()));
+    // Why each log was left out comes first, as the warnings of a run that judges.
+    Warnings(Error.Messages());
+    throw py::value_error(jobs::ShownBytes(Error.Conclusion()));
   }
-  const py::object Warn = py::module_::import("warnings").attr("warn");
-  const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Ranked.Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+  Warnings(Ranked.Messages);
   return py::module_::import("json").attr("loads")(Json);
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
@@ -23,8 +24,27 @@ void MakeFolder(const std::string& Folder) {
   if (::mkdir(Folder.c_str(), 0777) == 0) return;
   const int Error = errno;
   struct stat Status {};
-  if (Error == EEXIST && ::stat(Folder.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode)) return;
+  const bool Found = ::stat(Folder.c_str(), &Status) == 0;
+  const bool Dangling = !Found && errno == ENOENT;
+  if (Error == EEXIST && Found && S_ISDIR(Status.st_mode)) return;
+  std::error_code LinkError;
+  const std::filesystem::path Target = std::filesystem::read_symlink(Folder, LinkError);
+  if (Error == EEXIST && Dangling && !LinkError)
+    throw TInOutError("create the folder", Folder, ENOENT,
+                      "Is a symbolic link to \"" + Target.string() + "\", which does not exist");
   throw TInOutError("create the folder", Folder, Error == EEXIST ? ENOTDIR : Error);
+}
+
+// Makes a folder that the run names inside the output folder. One that is a
+// symbolic link is refused: the files written into it would land wherever
+// the link points, perhaps outside the output folder.
+void MakeOwnFolder(const std::string& Folder) {
+  struct stat Status {};
+  if (::lstat(Folder.c_str(), &Status) == 0 && S_ISLNK(Status.st_mode))
+    throw jobs::TContestError(Folder +
+                              ": is a symbolic link; the result files are written into a folder of their own, "
+                              "never through a link");
+  MakeFolder(Folder);
 }
 
 std::string InFolder(const std::string& Folder, const std::string& Name) {
@@ -58,22 +78,23 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
       RefuseInput(InFolder(PageFolder_, Stem + ".html"));
     }
   }
-  for (const std::string& Made : {Folder_, UbnFolder_, PageFolder_}) MakeFolder(Made);
-  ReplaceFileWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
+  MakeFolder(Folder_);
+  for (const std::string& Made : {UbnFolder_, PageFolder_}) MakeOwnFolder(Made);
+  ReplaceNameWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
 }
 
 void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
-  ReplaceFileWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, Rows_.ContestName));
-  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, Rows_.ContestName);
+  ReplaceNameWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, jobs::ShownContestName(Rows_)));
+  const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, jobs::ShownContestName(Rows_));
   std::optional<TEntryMap> Map;
   if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options_.GshhgFolder), Plot->Groups};
-  ReplaceFileWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
-                   EntryPage(Entry, Rows_.ContestName, Stems_[Index], Map));
+  ReplaceNameWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
+                   EntryPage(Entry, jobs::ShownContestName(Rows_), Stems_[Index], Map));
   if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
 }
 
 void TContestOutputWriter::Finish() {
-  ReplaceFileWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
+  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
 }
 
 void WriteContestOutput(const jobs::TContestResult& Result, const std::string& Folder,

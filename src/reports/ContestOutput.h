@@ -6,7 +6,10 @@
 // STEM is the entry's CALL_BAND (EntryFileNames.h), so no text of a log can
 // name a path outside DIR. Each file is written whole or not at all; files
 // of an earlier run that this one does not write are left as they are. No
-// file is written over one of the contest's logs.
+// file is written over one of the contest's logs. A symbolic link found in
+// DIR, DIR/ubn or DIR/entries under a name the run writes is replaced by the
+// file, never written through; DIR/ubn or DIR/entries being a link is
+// refused. DIR itself, named by the user, may be a link to a folder.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +39,7 @@ class TContestOutputWriter : public jobs::TContestSink {
   TContestOutputWriter(std::string Folder, TContestOutputOptions Options);
   // Makes the folders, names the files and writes results.csv. Throws
   // TContestError naming a file to be written that is one of Ranked.Files,
-  // before any is written.
+  // before any is written, or DIR/ubn or DIR/entries when it is a link.
   void Begin(const jobs::TContestResult& Ranked) override;
   void Take(std::size_t Index, jobs::TContestEntry& Entry) override;
   // Writes index.html.

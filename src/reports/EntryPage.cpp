@@ -46,15 +46,15 @@ std::string MapStyle(const std::optional<TEntryMap>& Map) {
 
 }  // namespace
 
-std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& ContestName, const std::string& Stem,
+std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& ShownContestName, const std::string& Stem,
                       const std::optional<TEntryMap>& Map) {
   const std::string Title = LogField(Entry.Call) + ", " + std::to_string(Entry.BandMhz) + " MHz" +
-                            (ContestName.empty() ? "" : ": " + LogText(ContestName));
+                            (ShownContestName.empty() ? "" : ": " + HtmlEscaped(ShownContestName));
   const std::string BestDx = BestDxText(Entry);
   std::string Body = "<p><a href=\"../index.html\">All results</a> &middot; <a href=\"../ubn/" + Stem +
                      ".txt\">UBN report</a></p>\n";
   Body += "<p class=\"facts\">Log " + LogText(Entry.File) + "; locator " + LogField(Entry.Locator) + "; section " +
-          LogField(Entry.Section) + ", rank " + std::to_string(Entry.Rank) + ".<br>\n" +
+          HtmlEscaped(jobs::ShownSection(Entry)) + ", rank " + std::to_string(Entry.Rank) + ".<br>\n" +
           std::to_string(Entry.ClaimedQsos) + " QSOs claimed, " + std::to_string(Entry.ValidQsos) + " valid; " +
           std::to_string(Entry.ClaimedPoints) + " points claimed, " + std::to_string(Entry.Points) + " final" +
           (BestDx.empty() ? "" : "; best DX " + HtmlEscaped(BestDx)) + ".<br>\nVerdicts: " +

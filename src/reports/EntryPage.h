@@ -20,8 +20,9 @@ struct TEntryMap {
   std::vector<std::string> GroupVerdicts;
 };
 
+// ShownContestName: the contest's name as jobs::ShownContestName gives it.
 // Map: nothing when the entry has no map.
-std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& ContestName, const std::string& Stem,
+std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& ShownContestName, const std::string& Stem,
                       const std::optional<TEntryMap>& Map);
 
 }  // namespace qadrix::reports

@@ -26,7 +26,7 @@ std::string MappableLocator(std::string_view Text) {
 
 }  // namespace
 
-std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const std::string& ContestName) {
+std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const std::string& ShownContestName) {
   map::TMapPlot Plot;
   Plot.CentreLocator = MappableLocator(Entry.Locator);
   if (Plot.CentreLocator.empty()) return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const s
     Plot.Markers.push_back({Locators[Index], ShownField(Qso.Call),
                             GroupOfVerdict[static_cast<std::size_t>(Qso.Verdict)], map::TClaim::None});
   }
-  Plot.Title = ShownField(Entry.Call) + (ContestName.empty() ? "" : Separator + ShownBytes(ContestName));
+  Plot.Title = ShownField(Entry.Call) + (ShownContestName.empty() ? "" : Separator + ShownContestName);
   Plot.Subtitle = Plot.CentreLocator + Separator + std::to_string(Entry.BandMhz) + " MHz" + Separator +
                   std::to_string(Plot.Markers.size()) + (Plot.Markers.size() == 1 ? " QSO" : " QSOs") + " mapped";
   return Plot;

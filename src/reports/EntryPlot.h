@@ -14,7 +14,8 @@ namespace qadrix::reports {
 // characters (blanks around it and small letters allowed). Each QSO whose
 // received locator is such a locator is a marker in the group of its
 // verdict; the groups are the verdicts present, in the order the rules try
-// them, named by their words. Calls are shown as ShownField shows them.
-std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const std::string& ContestName);
+// them, named by their words. Calls are shown as ShownField shows them; the
+// title holds ShownContestName (jobs::ShownContestName) as it is.
+std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const std::string& ShownContestName);
 
 }  // namespace qadrix::reports

@@ -2,18 +2,22 @@
 
 #include "reports/CsvText.h"
 #include "text/ShownBytes.h"
-#include "text/ShownField.h"
 
 namespace qadrix::reports {
 
 namespace {
 
-// A field of a log (call, locator, section) as JSON shows it; a file name whole.
-std::string LogField(const std::string& Bytes) { return NotAFormula(ShownField(Bytes)); }
-std::string FileField(const std::string& Bytes) { return NotAFormula(ShownBytes(Bytes)); }
+// A field of a log (call, locator, PSect) or a file name whole, never cut as
+// the reports quote a long field: a table's cell must tell its entries apart.
+std::string LogField(const std::string& Bytes) { return NotAFormula(ShownBytes(Bytes)); }
+
+// The rules' section name as written, else PSect whole.
+std::string SectionField(const jobs::TContestEntry& Entry) {
+  return Entry.SectionOfRules ? NotAFormula(jobs::ShownSection(Entry)) : LogField(Entry.Section);
+}
 
 std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {
-  std::vector<std::string> Fields = {std::to_string(Entry.BandMhz),      LogField(Entry.Section),
+  std::vector<std::string> Fields = {std::to_string(Entry.BandMhz),      SectionField(Entry),
                                      std::to_string(Entry.Rank),         LogField(Entry.Call),
                                      LogField(Entry.Locator),            std::to_string(Entry.ClaimedQsos),
                                      std::to_string(Entry.ValidQsos),    std::to_string(Entry.ClaimedPoints),
@@ -26,7 +30,7 @@ std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {
   } else {
     Fields.insert(Fields.end(), 3, "");
   }
-  Fields.push_back(FileField(Entry.File));
+  Fields.push_back(LogField(Entry.File));
   return Fields;
 }
 

@@ -12,9 +12,10 @@
 //   BestDxCall, BestDxLocator, BestDxKm
 //                  the longest QSO that keeps points (empty without one)
 //   File           the log's path as given
-// Texts from logs are shown as the JSON shows them (bytes outside printable
-// ASCII as \xHH, a long call, locator or section by its start and length),
-// a text that starts like a formula with an apostrophe before it.
+// Texts from logs are written whole, bytes outside printable ASCII as \xHH
+// (ShownBytes), so that no two entries share a cell; the rules' section
+// names as their manager wrote them (jobs::ShownSection); a text that starts
+// like a formula with an apostrophe before it.
 #pragma once
 
 #include <string>

@@ -42,14 +42,14 @@ std::string ResultsPage(const jobs::TContestResult& Result, const std::vector<st
     const jobs::TContestEntry& Entry = Result.Entries[Index];
     if (!Previous || Previous->BandMhz != Entry.BandMhz || Previous->Section != Entry.Section) {
       if (Previous) Body += "</tbody>\n</table>\n";
-      Body += "<h2>" + std::to_string(Entry.BandMhz) + " MHz, section " + LogField(Entry.Section) + "</h2>\n" +
+      Body += "<h2>" + std::to_string(Entry.BandMhz) + " MHz, section " + HtmlEscaped(jobs::ShownSection(Entry)) + "</h2>\n" +
               TableHead();
     }
     Body += EntryRow(Entry, Stems.at(Index));
     Previous = &Entry;
   }
   if (Previous) Body += "</tbody>\n</table>\n";
-  const std::string Title = Result.ContestName.empty() ? "Contest results" : "Results: " + LogText(Result.ContestName);
+  const std::string Title = Result.ContestName.empty() ? "Contest results" : "Results: " + HtmlEscaped(jobs::ShownContestName(Result));
   return HtmlPage(Title, Body + Notes(Result.Messages));
 }
 

@@ -25,11 +25,11 @@ std::string LostQso(const jobs::TContestQso& Qso) {
 
 }  // namespace
 
-std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& ContestName) {
+std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& ShownContestName) {
   std::string Report = "UBN report: " + ShownField(Entry.Call) + " on " + std::to_string(Entry.BandMhz) + " MHz" +
-                       (ContestName.empty() ? "" : ", " + ShownBytes(ContestName)) + "\n";
+                       (ShownContestName.empty() ? "" : ", " + ShownContestName) + "\n";
   Report += "Log: " + ShownBytes(Entry.File) + "\n";
-  Report += "Locator " + ShownField(Entry.Locator) + ", section " + ShownField(Entry.Section) + ", rank " +
+  Report += "Locator " + ShownField(Entry.Locator) + ", section " + jobs::ShownSection(Entry) + ", rank " +
             std::to_string(Entry.Rank) + "\n";
   Report += "QSOs: " + std::to_string(Entry.ClaimedQsos) + " claimed, " + std::to_string(Entry.ValidQsos) +
             " valid\n";

@@ -40,6 +40,10 @@ TEST(BandOfPBandTest, MapsFrequenciesAsLogsWriteThemToTheirBand) {
       {"1296 MHz", 1296}, {"2,3 GHz", 2320}, {"10 GHz", 10368}, {"24 GHz", 24048}, {"50 MHz", 50},
       {"70 MHz", 70},   {"146 mhz", 144}, {"", std::nullopt}, {"MHz", std::nullopt}, {"100 MHz", std::nullopt},
       {"144 kHz", std::nullopt}, {"1,3", std::nullopt},
+      // Written coarser than the band's edges: the band whose rounded range holds it.
+      {"1,2 GHz", 1296}, {"1.2 GHz", 1296}, {"122 GHz", 122250}, {"2 GHz", 2320}, {"3 GHz", 3400},
+      {"47 GHz", 47088}, {"1 GHz", 1296}, {"0 GHz", std::nullopt} /* every band up to 1 GHz */,
+      {"1,4 GHz", std::nullopt}, {"5 GHz", std::nullopt}, {"121 GHz", std::nullopt},
   };
   for (const auto& [PBand, Band] : Cases) EXPECT_EQ(BandOfPBand(PBand), Band) << PBand;
 }

@@ -16,8 +16,8 @@ TEST(ContestRulesTest, TheShippedExampleReads) {
   EXPECT_FALSE(Rules.RemoveUniques);
   EXPECT_FALSE(Rules.CompareReports);
   ASSERT_EQ(Rules.Periods.size(), 1u);
-  EXPECT_EQ(Rules.Periods[0].StartMinute, QsoMinute("260905", "1400"));
-  EXPECT_EQ(Rules.Periods[0].EndMinute, QsoMinute("260906", "1400"));
+  EXPECT_EQ(Rules.Periods[0].StartSecond, 60 * *QsoMinute("260905", "1400"));
+  EXPECT_EQ(Rules.Periods[0].EndSecond, 60 * *QsoMinute("260906", "1400"));
   ASSERT_EQ(Rules.Bands.size(), 1u);
   EXPECT_EQ(Rules.BandMultiplier(144), 1);
   EXPECT_FALSE(Rules.BandMultiplier(432));
@@ -68,8 +68,21 @@ const TRefusedRow RefusedRows[] = {
     {"PeriodWithoutEnd", "\n[[period]]\nstart = 2026-09-05T14:00:00Z\n", "r.toml: line 2: a [[period]] needs both 'start' and 'end'"},
     {"PeriodBackwards", "[[period]]\nstart = 2026-09-05T14:00:00Z\nend = 2026-09-05T13:00:00Z\n",
      "r.toml: line 1: a [[period]] must end after its start"},
-    {"PeriodNotADate", "[[period]]\nstart = \"today\"\nend = 2026-09-05T13:00:00Z\n",
+    {"PeriodNotADate", "[[period]]\nstart = 5\nend = 2026-09-05T13:00:00Z\n",
      "r.toml: line 2: 'period.start' must be a date and time in UTC such as 2026-09-05T14:00:00Z"},
+    {"PeriodInQuotes", "[[period]]\nstart = \"2026-09-05T14:00:00Z\"\nend = 2026-09-06T14:00:00Z\n",
+     "r.toml: line 2: 'period.start' must be a date and time in UTC such as 2026-09-05T14:00:00Z, without quotes"},
+    {"PeriodBefore2000", "[[period]]\nstart = 1999-12-31T23:00:00Z\nend = 2026-09-05T13:00:00Z\n",
+     "r.toml: line 2: 'period.start' lies before 2000"},
+    {"PeriodBefore2000ByItsOffset", "[[period]]\nstart = 2000-01-01T00:30:00+01:00\nend = 2026-09-05T13:00:00Z\n",
+     "r.toml: line 2: 'period.start' lies before 2000"},
+    {"PeriodInTheYear6000", "[[period]]\nstart = 2026-09-05T14:00:00Z\nend = 6000-01-01T00:00:00Z\n",
+     "r.toml: line 3: 'period.end' lies after 5000"},
+    {"BandTwice", "[[band]]\nmhz = 144\n[[band]]\nmhz = 432\n[[band]]\nmultiplier = 5\nmhz = 144\n",
+     "r.toml: line 7: 'band.mhz' 144 is named twice, first on line 2"},
+    {"SectionTwice",
+     "[[section]]\nname = \"Single\"\npsect = \"SO*\"\n[[section]]\npsect = \"SINGLE*\"\nname = \"Single\"\n",
+     "r.toml: line 6: 'section.name' \"Single\" is named twice, first on line 2"},
     {"PeriodAsATable", "[period]\nstart = 2026-09-05T14:00:00Z\n", "r.toml: line 1: 'period' must be tables: [[period]]"},
     {"SectionWithoutPattern", "[[section]]\nname = \"Single\"\n", "r.toml: line 1: a [[section]] needs 'name' and 'psect'"},
     {"CallsEmpty", "calls = []\n", "r.toml: line 1: 'calls' must be a pattern or a list of patterns"},
@@ -86,6 +99,19 @@ TEST_P(ContestRulesRefusedTest, NamesTheFileTheLineAndTheKey) {
   } catch (const TContestError& Error) {
     EXPECT_STREQ(Error.what(), GetParam().Message);
   }
+}
+
+// The seconds of a period are kept: a QSO's minute is in it when the
+// minute's start is.
+TEST(ContestRulesTest, APeriodKeepsItsSeconds) {
+  const TContestRules Rules =
+      ContestRulesOf("[[period]]\nstart = 2026-09-05T14:00:00Z\nend = 2026-09-05T14:00:30Z\n", "r.toml");
+  ASSERT_EQ(Rules.Periods.size(), 1u);
+  EXPECT_EQ(Rules.Periods[0].EndSecond - Rules.Periods[0].StartSecond, 30);
+  const std::int32_t Minute = *QsoMinute("260905", "1400");
+  EXPECT_TRUE(Rules.InPeriod(Minute));
+  EXPECT_FALSE(Rules.InPeriod(Minute + 1));
+  EXPECT_FALSE(Rules.InPeriod(Minute - 1));
 }
 
 TEST(ContestRulesTest, ASyntaxErrorNamesTheFileAndTheLine) {

@@ -30,7 +30,7 @@ class TCommandSink : public jobs::TContestSink {
     for (const std::string& Message : Ranked.Messages) Err_ << ProgramName << ": " << ShownBytes(Message) << "\n";
     Err_ << std::flush;
     if (Options_.Json) Json_.Begin(Ranked);
-    else Text_.emplace(Ranked.ContestName);
+    else Text_.emplace(jobs::ShownContestName(Ranked));
     if (Options_.OutputFolder) {
       Writer_.emplace(*Options_.OutputFolder, OutputOptions());
       Writer_->Begin(Ranked);
@@ -88,6 +88,11 @@ class TCommandSink : public jobs::TContestSink {
 }  // namespace
 
 int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, std::ostream& Err) {
+  if (Options.OutputFolder == "-") {
+    Err << ProgramName << ": -o -: the result files go into a folder, not to standard output; "
+        << "name a folder (./- for one named -)\n";
+    return ExitTrouble;
+  }
   jobs::TContestOptions Job;
   Job.Logs = Options.Logs;
   Job.Checklogs = Options.Checklogs;
@@ -101,7 +106,9 @@ int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, 
     Sink.Finish(Ranked.Entries.size());
     return Ranked.SomeLogLeftOut ? ExitTrouble : ExitAllGood;
   } catch (const jobs::TContestError& Error) {
-    Failure = Error.what();
+    Sink.EndProgressLine();
+    for (const std::string& Message : Error.Messages()) Err << ProgramName << ": " << ShownBytes(Message) << "\n";
+    Failure = Error.Conclusion();
   } catch (const TInOutError& Error) {
     Failure = Error.what();
   } catch (const map::TGshhgError& Error) {

@@ -36,14 +36,14 @@ std::string EntryLine(const TContestEntry& Entry) {
 
 }  // namespace
 
-TContestResultsText::TContestResultsText(const std::string& ContestName) {
-  if (!ContestName.empty()) Text_ += ShownBytes(ContestName) + "\n";
+TContestResultsText::TContestResultsText(const std::string& ShownContestName) {
+  if (!ShownContestName.empty()) Text_ += ShownContestName + "\n";
 }
 
 void TContestResultsText::Add(const TContestEntry& Entry) {
   if (First_ || BandMhz_ != Entry.BandMhz || Section_ != Entry.Section) {
     Text_ += "\n" + std::to_string(Entry.BandMhz) + " MHz, " +
-             (Entry.Section.empty() ? std::string("no section") : ShownField(Entry.Section)) + "\n";
+             (Entry.Section.empty() ? std::string("no section") : jobs::ShownSection(Entry)) + "\n";
     Text_ += "Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n";
     First_ = false;
     BandMhz_ = Entry.BandMhz;

@@ -14,7 +14,7 @@ namespace qadrix::cli {
 // results: a line an entry, and the count of each verdict.
 class TContestResultsText {
  public:
-  explicit TContestResultsText(const std::string& ContestName);
+  explicit TContestResultsText(const std::string& ShownContestName);
   void Add(const jobs::TContestEntry& Entry);
   // The whole text, the verdicts' counts at its end.
   std::string Text() const;
