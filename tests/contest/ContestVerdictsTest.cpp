@@ -77,14 +77,53 @@ const TVerdictRow VerdictRows[] = {
        W.Qsos[0].SentSerial = "099";
      },
      TContestVerdict::Confirmed},
+    // W's attempt a minute nearer, without locator or serial received, does
+    // not hide W's record of the QSO.
+    {"ConfirmedByTheMatchingRecordBeforeANearerAttempt",
+     [](TTestLog&, TTestLog& W) {
+       W.Qsos[0].Time = "1403";
+       W.Qsos.insert(W.Qsos.begin(), {.Time = "1402", .Call = "S50AAA", .SentSerial = "010", .ReceivedSerial = ""});
+     },
+     TContestVerdict::Confirmed},
+    {"ConfirmedByTheMatchingRecordBeforeANearerOneOfAnotherSerial",
+     [](TTestLog&, TTestLog& W) {
+       W.Qsos.push_back(W.Qsos[0]);
+       W.Qsos[0].SentSerial = "012";
+       W.Qsos[1].Time = "1408";
+     },
+     TContestVerdict::Confirmed},
     {"ConfirmedByAChecklog", [](TTestLog&, TTestLog&) {}, TContestVerdict::Confirmed, "", 0, true},
     {"InvalidDate", [](TTestLog& A, TTestLog&) { A.Qsos[0].Date = "260931"; }, TContestVerdict::Invalid},
     {"InvalidTime", [](TTestLog& A, TTestLog&) { A.Qsos[0].Time = "1460"; }, TContestVerdict::Invalid},
     {"InvalidCall", [](TTestLog& A, TTestLog&) { A.Qsos[0].Call = "ERROR"; }, TContestVerdict::Invalid},
     {"InvalidLocatorOfFourCharacters", [](TTestLog& A, TTestLog&) { A.Qsos[0].Locator = "JN88"; }, TContestVerdict::Invalid},
     {"InvalidLocator", [](TTestLog& A, TTestLog&) { A.Qsos[0].Locator = "JN88NZ"; }, TContestVerdict::Invalid},
+    // A QSO with the log's own station, under an added suffix: its own
+    // record must not confirm it.
+    {"InvalidWithTheOwnStation",
+     [](TTestLog& A, TTestLog&) {
+       A.Qsos.push_back({.Call = "S50AAA/P", .SentSerial = "002", .ReceivedSerial = "002", .Locator = "JN76TO"});
+       A.Qsos.push_back({.Call = "S50AAA", .SentSerial = "002", .ReceivedSerial = "002", .Locator = "JN76TO"});
+     },
+     TContestVerdict::Invalid, "", 1},
     {"Duplicate", [](TTestLog& A, TTestLog&) { A.Qsos.push_back(A.Qsos[0]); A.Qsos[1].Call = "OE3XYZ/P"; },
      TContestVerdict::Duplicate, "", 1},
+    // A first attempt that W's log does not hold (too far in time) counts
+    // for nothing: the QSO after it is no duplicate of it.
+    {"ALostQsoMakesNoDuplicate",
+     [](TTestLog& A, TTestLog&) {
+       A.Qsos.insert(A.Qsos.begin(), A.Qsos[0]);
+       A.Qsos[0].Time = "1340";
+     },
+     TContestVerdict::Confirmed, "", 1},
+    {"ADuplicateOfTheQsoThatCountsAfterALostOne",
+     [](TTestLog& A, TTestLog&) {
+       A.Qsos.insert(A.Qsos.begin(), A.Qsos[0]);
+       A.Qsos[0].Time = "1340";
+       A.Qsos.push_back(A.Qsos[1]);
+       A.Qsos[2].Time = "1420";
+     },
+     TContestVerdict::Duplicate, "", 2},
     {"AnInvalidQsoMakesNoDuplicate",
      [](TTestLog& A, TTestLog&) {
        A.Qsos.insert(A.Qsos.begin(), A.Qsos[0]);
@@ -280,10 +319,100 @@ TEST_F(ContestVerdictTest, AFolderStandsForItsEdiFiles) {
   EXPECT_STREQ(VerdictWord(Result.Entries[0].Qsos[0].Verdict), "confirmed");
 }
 
-TEST_F(ContestVerdictTest, NoLogToJudgeStopsTheJudging) {
+// OZ1AAA's QSO with DL1BBB, whose log holds an attempt 2 minutes away
+// (no locator: invalid in its own log) and the QSO 3 minutes away: each
+// side confirms the other's record of the QSO.
+TEST_F(ContestVerdictTest, BothSidesConfirmTheQsoBesideALoggedAttempt) {
+  TTestLog Oz{.File = "oz.edi", .Call = "OZ1AAA", .Locator = "JO65FR"};
+  Oz.Qsos.push_back({.Time = "1400", .Call = "DL1BBB", .SentSerial = "005", .ReceivedSerial = "017", .Locator = "JO31AA"});
+  TTestLog Dl{.File = "dl.edi", .Call = "DL1BBB", .Locator = "JO31AA"};
+  Dl.Qsos.push_back({.Time = "1402", .Call = "OZ1AAA", .SentSerial = "016", .ReceivedSerial = "", .Locator = ""});
+  Dl.Qsos.push_back({.Time = "1403", .Call = "OZ1AAA", .SentSerial = "017", .ReceivedSerial = "005", .Locator = "JO65FR"});
+  const TContestResult Result = Judge({Oz, Dl}, "", false);
+  ASSERT_EQ(Result.Entries.size(), 2u);
+  for (const TContestEntry& Entry : Result.Entries) {
+    const TContestQso& Qso = Entry.Qsos.back();
+    EXPECT_STREQ(VerdictWord(Qso.Verdict), "confirmed") << Entry.Call << ": " << Qso.Reason;
+    EXPECT_EQ(Qso.OtherLine, Entry.Call == "OZ1AAA" ? 10 : 9) << Entry.Call;
+  }
+}
+
+TEST_F(ContestVerdictTest, AQsoWithTheOwnStationSaysSo) {
+  TTestLog A = StationA(), W = StationW();
+  A.Qsos[0].Call = "S50AAA/P";
+  const TContestResult Result = Judge({A, W}, "", false);
+  const TContestEntry& Entry = Result.Entries[0].Call == "S50AAA" ? Result.Entries[0] : Result.Entries[1];
+  EXPECT_EQ(Entry.Qsos[0].Reason, "the call \"S50AAA/P\" is the log's own station, S50AAA");
+}
+
+// A log given twice, by the same path or another, is read once, and the
+// message says so instead of calling it a second log beside itself.
+TEST_F(ContestVerdictTest, ALogGivenTwiceIsReadOnce) {
+  std::vector<TTestLog> Logs = {StationA(), StationW()};
   TContestOptions Options;
-  Options.Logs = {"missing.edi"};
-  EXPECT_THROW(JudgeContest(Options), TContestError);
+  Options.Logs = test::WriteTestLogs(".", Logs);
+  Options.Logs.push_back("a.edi");
+  Options.Checklogs.push_back(Options.Logs[0]);
+  const TContestResult Result = JudgeContest(Options);
+  ASSERT_EQ(Result.Entries.size(), 2u);
+  EXPECT_EQ(Result.Messages, (std::vector<std::string>{"a.edi: given a second time; the log is read once",
+                                                       "./a.edi: given a second time; the log is read once"}));
+  EXPECT_FALSE(Result.SomeLogLeftOut);
+}
+
+struct TNoLogRow {
+  const char* Name;
+  std::function<std::vector<std::string>()> Given;  // makes the files, gives the paths
+  std::string Reason;   // the start of the one message
+  std::string Rules = "";
+};
+
+class NoLogToJudgeTest : public test_support::TWorkingDirectoryTest,
+                         public ::testing::WithParamInterface<TNoLogRow> {};
+
+const TNoLogRow NoLogRows[] = {
+    {"MissingFile", [] { return std::vector<std::string>{"missing.edi"}; }, "Cannot read \"missing.edi\""},
+    {"EmptyFile",
+     [] {
+       test_support::WriteFile("empty.edi", "");
+       return std::vector<std::string>{"empty.edi"};
+     },
+     "empty.edi: "},
+    {"EmptyFolder",
+     [] {
+       std::filesystem::create_directory("logs");
+       return std::vector<std::string>{"logs"};
+     },
+     "Cannot read \"logs\""},
+    {"ABandTheRulesLeaveOut",
+     [] {
+       std::vector<TTestLog> Logs = {StationA()};
+       Logs[0].Band = "432 MHz";
+       return test::WriteTestLogs(".", Logs);
+     },
+     "./a.edi: the 432 MHz band is not one of the contest's", "[[band]]\nmhz = 144\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoLogToJudgeTest, ::testing::ValuesIn(NoLogRows),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Each log's reason comes with the failure, before its conclusion.
+TEST_P(NoLogToJudgeTest, TheFailureHoldsEachLogsReason) {
+  TContestOptions Options;
+  Options.Logs = GetParam().Given();
+  if (!GetParam().Rules.empty()) {
+    test_support::WriteFile("rules.toml", GetParam().Rules);
+    Options.RulesFile = "rules.toml";
+  }
+  try {
+    JudgeContest(Options);
+    FAIL() << "judged";
+  } catch (const TContestError& Error) {
+    ASSERT_EQ(Error.Messages().size(), 1u);
+    EXPECT_EQ(Error.Messages()[0].rfind(GetParam().Reason, 0), 0u) << Error.Messages()[0];
+    EXPECT_EQ(Error.Conclusion(), "no log could be judged: each one given was left out");
+    EXPECT_EQ(std::string(Error.what()), Error.Messages()[0] + "\n" + Error.Conclusion());
+  }
 }
 
 }  // namespace
