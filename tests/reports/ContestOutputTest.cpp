@@ -93,5 +93,62 @@ TEST_F(ContestOutput, AFileThatCannotBeWrittenIsNamedAndTheResultsPageIsNotWritt
   EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "results.csv", "ubn"}));
 }
 
+bool IsRegularFile(const std::string& Path) {
+  struct stat Status {};
+  return ::lstat(Path.c_str(), &Status) == 0 && S_ISREG(Status.st_mode);
+}
+
+// Links planted in the folder under the names the run writes (a shared
+// results folder, an unpacked archive): each is replaced by the file, and
+// what it points to is left as it was; a dangling link makes no file.
+TEST_F(ContestOutput, LinksUnderTheNamesWrittenAreReplacedNeverWrittenThrough) {
+  test_support::WriteFile("victim", "mine");
+  for (const char* Folder : {"out", "out/ubn", "out/entries"}) ASSERT_EQ(::mkdir(Folder, 0755), 0);
+  const std::pair<const char*, const char*> Links[] = {{"../victim", "out/results.csv"},
+                                                       {"../victim", "out/index.html"},
+                                                       {"../../victim", "out/ubn/S50AAA-P_144.txt"},
+                                                       {"../../planted", "out/entries/S50AAA-P_144.html"}};
+  for (const auto& [Target, Link] : Links) ASSERT_EQ(::symlink(Target, Link), 0) << Link;
+  WriteContestOutput(testing::SmallContest(), "out", {});
+  EXPECT_EQ(ReadFile("victim"), "mine");
+  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"out", "victim"}));
+  for (const auto& [Target, Link] : Links) EXPECT_TRUE(IsRegularFile(Link)) << Link;
+  EXPECT_EQ(ReadFile("out/results.csv").rfind("Band,", 0), 0u);
+}
+
+class ContestOutputFolderLink : public test_support::TWorkingDirectoryTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Folders, ContestOutputFolderLink, ::testing::Values("ubn", "entries"));
+
+// DIR/ubn or DIR/entries as a link, even to a folder: refused, naming it,
+// before any file is written.
+TEST_P(ContestOutputFolderLink, IsRefusedNamingIt) {
+  ASSERT_EQ(::mkdir("out", 0755), 0);
+  ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+  const std::string Link = std::string("out/") + GetParam();
+  ASSERT_EQ(::symlink("../elsewhere", Link.c_str()), 0);
+  try {
+    WriteContestOutput(testing::SmallContest(), "out", {});
+    FAIL() << "written";
+  } catch (const jobs::TContestError& Error) {
+    EXPECT_EQ(std::string(Error.what()), Link + ": is a symbolic link; the result files are written into a folder "
+                                                "of their own, never through a link");
+  }
+  EXPECT_EQ(DirectoryEntries("elsewhere"), std::vector<std::string>{});
+}
+
+TEST_F(ContestOutput, AnOutputFolderThatIsADanglingLinkIsNamedWithItsTarget) {
+  ASSERT_EQ(::symlink("gone", "out"), 0);
+  try {
+    WriteContestOutput(testing::SmallContest(), "out", {});
+    FAIL() << "no error";
+  } catch (const TInOutError& Error) {
+    EXPECT_STREQ(Error.what(),
+                 "Cannot create the folder \"out\": Is a symbolic link to \"gone\", which does not exist");
+  }
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"out"});
+}
+
 }  // namespace
 }  // namespace qadrix::reports
