@@ -3,9 +3,13 @@
 // the same logs in the same run; on one thread and on every processor.
 // The size: QADRIX_CONTEST_STATIONS (default 250) and
 // QADRIX_CONTEST_QSOS (per station, default 400); 2500 and 400 make the
-// contest of a million QSOs.
+// contest of a million QSOs. Beside it, two large logs whose QSOs must each
+// be looked up among all of the other's (CrossCheckTwoLargeLogs): the time
+// grows with the QSOs, not with their square.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +75,52 @@ void CrossCheckAllLogs(benchmark::State& State) {
   }
 }
 BENCHMARK(CrossCheckAllLogs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Two logs of Qsos QSOs each, written once for each size: S50AAA worked
+// Qsos stations that sent no log, each once; OE3XYZ logged S50AAA Qsos
+// times, which S50AAA's log does not hold. Every QSO of either log is looked
+// up among the other log's: S50AAA's as possibly miscopied calls of
+// OE3XYZ, by the serial OE3XYZ sent; OE3XYZ's in S50AAA's log, none of them
+// counting, so that none is a duplicate of another.
+std::vector<std::string> TwoLargeLogs(int Qsos) {
+  const std::string Folder = QADRIX_BENCH_FOLDER "/two-logs-" + std::to_string(Qsos);
+  std::filesystem::remove_all(Folder);
+  std::filesystem::create_directories(Folder);
+  qadrix::test::TTestLog A{.File = "s50aaa.edi", .Call = "S50AAA", .Locator = "JN76TO"};
+  qadrix::test::TTestLog W{.File = "oe3xyz.edi", .Call = "OE3XYZ", .Locator = "JN88NC"};
+  for (int Index = 0; Index < Qsos; ++Index) {
+    const int Minute = static_cast<int>(std::int64_t{Index} * 24 * 60 / Qsos);
+    char Time[8], Serial[8], Call[12];
+    std::snprintf(Time, sizeof Time, "%02d%02d", Minute / 60, Minute % 60);
+    std::snprintf(Serial, sizeof Serial, "%05d", Index + 1);
+    std::snprintf(Call, sizeof Call, "S5%c%c%c%c", 'A' + Index % 26, 'A' + Index / 26 % 26, 'A' + Index / 676 % 26,
+                  'A' + Index / 17576 % 26);
+    A.Qsos.push_back({.Time = Time, .Call = Call, .SentSerial = Serial, .ReceivedSerial = Serial, .Locator = "JN86AA"});
+    W.Qsos.push_back({.Time = Time, .Call = "S50AAA", .SentSerial = Serial, .ReceivedSerial = Serial, .Locator = "JN76TO"});
+  }
+  std::vector<qadrix::test::TTestLog> Logs = {A, W};
+  return qadrix::test::WriteTestLogs(Folder, Logs);
+}
+
+void CrossCheckTwoLargeLogs(benchmark::State& State) {
+  qadrix::jobs::TContestOptions Options;
+  Options.Logs = TwoLargeLogs(static_cast<int>(State.range(0)));
+  Options.Threads = 1;
+  for (auto _ : State) {
+    TCountingSink Sink;
+    qadrix::jobs::JudgeContest(Options, Sink);
+    benchmark::DoNotOptimize(Sink.Qsos);
+  }
+  State.SetComplexityN(State.range(0));
+}
+BENCHMARK(CrossCheckTwoLargeLogs)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

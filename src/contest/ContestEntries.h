@@ -70,8 +70,8 @@ struct TContestResult {
   // name), then rank.
   std::vector<TContestEntry> Entries;
   // Messages about the logs, each naming its file: warnings of the reader,
-  // logs that could not be read and were left out, a station's second log
-  // on a band.
+  // logs that could not be read and were left out, a file given twice, a
+  // station's second log on a band.
   std::vector<std::string> Messages;
   // A log could not be read or placed, and was left out (its message is
   // among Messages).

@@ -6,12 +6,12 @@
 //   rst = false                # true: the received RST must be the sent one
 //   calls = ["S5*"]            # national contests: the worked calls that count
 //   [[period]]                 # any number; a QSO outside all of them is out of period
-//   start = 2026-09-05T14:00:00Z
+//   start = 2026-09-05T14:00:00Z  # a TOML date-time, no quotes; years 2000 to 5000
 //   end = 2026-09-06T14:00:00Z # the end itself is outside
-//   [[band]]                   # any number; without, every band counts with multiplier 1
+//   [[band]]                   # any number, each band once; without, every band counts with multiplier 1
 //   mhz = 144
 //   multiplier = 1
-//   [[section]]                # any number; PSect decides, the first that matches
+//   [[section]]                # any number, each name once; PSect decides, the first that matches
 //   name = "Single operator"
 //   psect = ["SINGLE*", "SO*"]
 //

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -100,6 +101,47 @@ TEST_F(ContestCommandTest, AWrongRulesFileIsRefusedWithItsLineAndKey) {
   EXPECT_EQ(Run.ExitStatus, 2);
   EXPECT_EQ(Run.Err, "qadrix-cli: " + Rules + ": line 3: key 'bands' is unknown\n");
   EXPECT_EQ(Run.Out, "");
+}
+
+// The rules' names are the manager's UTF-8: shown as written, on the
+// terminal and in the JSON.
+TEST_F(ContestCommandTest, TheRulesNamesAreShownAsWritten) {
+  const std::string Rules = (Folder / "rules.toml").string();
+  test_support::WriteFile(Rules, "name = \"\u00D6sterreich-Aktivit\u00E4t 2026\"\n"
+                                 "[[section]]\nname = \"Einmann (\u00DCbung)\"\npsect = \"SINGLE\"\n");
+  const auto Run = RunTool({"contest", "--rules", Rules, Paths[0], Paths[1]});
+  EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
+  EXPECT_EQ(Run.Out.rfind("\xC3\x96sterreich-Aktivit\xC3\xA4t 2026\n", 0), 0u) << Run.Out;
+  EXPECT_NE(Run.Out.find("\n144 MHz, Einmann (\xC3\x9C" "bung)\n"), std::string::npos) << Run.Out;
+  const auto Json = RunTool({"contest", "--json", "--rules", Rules, Paths[0], Paths[1]});
+  ASSERT_EQ(Json.ExitStatus, 0) << Json.Err;
+  EXPECT_EQ(nlohmann::json::parse(Json.Out)["Entries"][1]["Section"], "Einmann (\xC3\x9C" "bung)");
+}
+
+// When no log can be judged, each log's reason comes first.
+TEST_F(ContestCommandTest, NoLogToJudgeShowsEachLogsReasonFirst) {
+  const std::string Missing = (Folder / "missing.edi").string();
+  const std::string Empty = (Folder / "empty.edi").string();
+  test_support::WriteFile(Empty, "");
+  const auto Run = RunTool({"contest", Missing, Empty});
+  EXPECT_EQ(Run.ExitStatus, 2);
+  EXPECT_EQ(Run.Out, "");
+  std::vector<std::string> Lines;
+  std::istringstream Err(Run.Err);
+  for (std::string Line; std::getline(Err, Line);) Lines.push_back(Line);
+  ASSERT_EQ(Lines.size(), 3u) << Run.Err;
+  EXPECT_EQ(Lines[0].rfind("qadrix-cli: Cannot read \"" + Missing + "\"", 0), 0u) << Lines[0];
+  EXPECT_EQ(Lines[1].rfind("qadrix-cli: " + Empty + ": ", 0), 0u) << Lines[1];
+  EXPECT_EQ(Lines[2], "qadrix-cli: no log could be judged: each one given was left out");
+}
+
+// "-o -" names no folder: refused before any judging, no folder "-" made.
+TEST_F(ContestCommandTest, OutputToStandardOutputIsRefused) {
+  const auto Run = RunTool({"contest", "-o", "-", Paths[0], Paths[1]});
+  EXPECT_EQ(Run.ExitStatus, 2);
+  EXPECT_EQ(Run.Err, "qadrix-cli: -o -: the result files go into a folder, not to standard output; name a folder "
+                     "(./- for one named -)\n");
+  EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
 TEST_F(ContestCommandTest, EachChecklogTakesOneFile) {
