@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@ enum class TContestVerdict : std::uint8_t {
   Unverified,      // the other station sent no log; it counts
   Unique,          // the other station sent no log; the rules remove it
 };
+
+// Every verdict, in the order of the enumeration: the one list that the
+// results' counts and columns go through, so that a verdict added above
+// and here shows in all of them.
+inline constexpr TContestVerdict AllVerdicts[] = {
+    TContestVerdict::Invalid,   TContestVerdict::OutOfPeriod, TContestVerdict::NotEligible,
+    TContestVerdict::Duplicate, TContestVerdict::Confirmed,   TContestVerdict::NotInLog,
+    TContestVerdict::Time,      TContestVerdict::BustedLocator, TContestVerdict::BustedExchange,
+    TContestVerdict::BustedCall, TContestVerdict::Unverified, TContestVerdict::Unique,
+};
+inline constexpr std::size_t VerdictKinds = std::size(AllVerdicts);
 
 // The verdict's word in every output: "confirmed", "not-in-log", ...
 const char* VerdictWord(TContestVerdict Verdict);
@@ -55,6 +67,8 @@ struct TContestEntry {
   long ClaimedQsos = 0;
   long ValidQsos = 0;     // QSOs that keep points
   int Rank = 0;           // 1-based place in its band and section
+  bool CheckLog = false;        // no rank, no place; it still confirms others' QSOs
+  std::string CheckLogReason;   // e.g. "received 2026-09-10 08:00 UTC, after the deadline", "PSect CHECK LOG"
   std::optional<std::size_t> BestDx;  // index into Qsos of the longest QSO that keeps points
   std::vector<TContestQso> Qsos;      // in the order of the file
 };
@@ -73,6 +87,7 @@ struct TContestResult {
   // logs that could not be read and were left out, a file given twice, a
   // station's second log on a band.
   std::vector<std::string> Messages;
+  std::size_t ReaderWarnings = 0;  // how many of Messages are warnings of the reader
   // A log could not be read or placed, and was left out (its message is
   // among Messages).
   bool SomeLogLeftOut = false;
@@ -83,7 +98,7 @@ struct TContestResult {
 // The names as every output shows them: a name of the rules file as its
 // manager wrote it, UTF-8 kept (only invisible characters as \xHH:
 // EscapedText); a log's bytes as the tool shows them (printable ASCII kept,
-// every other byte \xHH): PSect as ShownField, TName as ShownBytes.
+// every other byte \xHH), whole however long: PSect and TName as ShownBytes.
 std::string ShownSection(const TContestEntry& Entry);
 std::string ShownContestName(const TContestResult& Result);
 

@@ -23,8 +23,9 @@ std::string Hhmm(std::int32_t Minute) {
 
 std::string SerialText(std::int32_t Serial) { return Serial == NoNumber ? "none" : std::to_string(Serial); }
 
-// "S50AAA's log (s50aaa.edi)"
-std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log (" + Log.File + ")"; }
+// "S50AAA's log": by its call alone, for the reasons reach the published
+// reports, where no file name of the manager belongs.
+std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log"; }
 
 bool KeepsPoints(TContestVerdict Verdict) {
   return Verdict == TContestVerdict::Confirmed || Verdict == TContestVerdict::Unverified;

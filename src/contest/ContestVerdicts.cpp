@@ -3,7 +3,6 @@
 #include "contest/ContestEntries.h"
 
 #include "text/ShownBytes.h"
-#include "text/ShownField.h"
 #include "text/Utf8.h"
 
 namespace qadrix::contest {
@@ -37,7 +36,7 @@ TContestEntry EntryRow(const TContestEntry& Entry) {
 }
 
 std::string ShownSection(const TContestEntry& Entry) {
-  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownField(Entry.Section);
+  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownBytes(Entry.Section);
 }
 
 std::string ShownContestName(const TContestResult& Result) {

@@ -9,6 +9,7 @@
 #include "ToolProcess.h"
 #include "cli/commands/ContestCommand.h"
 #include "support/FileTestSupport.h"
+#include "support/SyntheticContest.h"
 
 namespace qadrix::cli {
 namespace {
@@ -71,12 +72,87 @@ TEST_F(ContestOutputProcess, AFailedPageEndsTheLineOfProgress) {
   TContestCommandOptions Options;
   Options.Logs = {QADRIX_EXAMPLE_CONTEST};
   Options.OutputFolder = "out";
-  Options.ProgressOnTerminal = true;
+  Options.ErrorIsTerminal = true;
   std::ostringstream Out, Err;
   EXPECT_EQ(RunContestCommand(Options, Out, Err), 2);
   EXPECT_EQ(Err.str(),
             "\rqadrix-cli: out: page 1 of 4\rqadrix-cli: out: page 2 of 4\rqadrix-cli: out: page 3 of 4\n"
             "qadrix-cli: Cannot replace \"out/entries/SM7ABC_144.html\": Is a directory (error 21)\n");
+}
+
+// The mailed contest written into a folder of the manager's; returns the
+// paths of its logs.
+std::vector<std::string> WriteMailedContest(const std::string& Folder) {
+  std::filesystem::create_directories(Folder);
+  std::vector<test::TTestLog> Logs = test::MailedContest();
+  return test::WriteTestLogs(Folder, Logs);
+}
+
+// Every file under Folder, whole.
+std::vector<std::pair<std::string, std::string>> FilesUnder(const std::string& Folder) {
+  std::vector<std::pair<std::string, std::string>> Files;
+  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder))
+    if (Entry.is_regular_file()) Files.emplace_back(Entry.path().string(), ReadFile(Entry.path().string()));
+  return Files;
+}
+
+// What a society publishes holds no path or file name of the manager's, nor
+// the reader's warnings: not in a page, a report, the CSV or the style.
+TEST_F(ContestOutputProcess, NoPublishedFileNamesAFolderOrAFileOfTheLogs) {
+  const std::vector<std::string> Logs = WriteMailedContest("inbox-of-the-manager");
+  const TToolRun Run = RunTool({"contest", "-o", "out", "inbox-of-the-manager"});
+  ASSERT_EQ(Run.ExitStatus, 0) << Run.Err;
+  ASSERT_NE(Run.Err.find("warning"), std::string::npos) << Run.Err;  // standard error is no terminal: all shown
+  std::vector<std::string> Private = {"inbox-of-the-manager", ".edi", "logs__", "warning"};
+  for (const std::string& Sender : test::MailedContestSenders()) Private.push_back(Sender);
+  const auto Files = FilesUnder("out");
+  EXPECT_EQ(Files.size(), 2 + 2 * Logs.size() + 1);  // index.html, results.csv, style.css, two files an entry
+  for (const auto& [Name, Content] : Files)
+    for (const std::string& Word : Private) EXPECT_EQ(Content.find(Word), std::string::npos) << Name << ": " << Word;
+}
+
+// --notes holds each message as standard error shows it, and each entry's
+// log; on a terminal with -o, standard error counts the messages and names
+// the notes in their place.
+TEST_F(ContestOutputProcess, TheNotesHoldEachWarningAndTheTerminalTheirCount) {
+  const std::vector<std::string> Logs = WriteMailedContest("inbox");
+  const TToolRun Run = RunTool({"contest", "--notes", "notes.txt", "inbox"});
+  ASSERT_EQ(Run.ExitStatus, 0) << Run.Err;
+  const std::string Notes = ReadFile("notes.txt");
+  std::istringstream Lines(Run.Err);
+  long Warnings = 0;
+  for (std::string Line; std::getline(Lines, Line);) {
+    EXPECT_NE(Notes.find(Line + "\n"), std::string::npos) << Line;
+    Warnings += Line.find(": warning: ") != std::string::npos;
+  }
+  EXPECT_EQ(Warnings, 1);
+  for (const std::string& Log : Logs) EXPECT_NE(Notes.find(": " + Log + "\n"), std::string::npos) << Log;
+
+  TContestCommandOptions Options;
+  Options.Logs = {"inbox"};
+  Options.OutputFolder = "out/";
+  Options.ErrorIsTerminal = true;
+  std::ostringstream Out, Err;
+  EXPECT_EQ(RunContestCommand(Options, Out, Err), 0);
+  EXPECT_EQ(Err.str().substr(0, Err.str().find('\r')),
+            "qadrix-cli: 1 warning about the logs: written to out.notes.txt\n");
+  EXPECT_EQ(ReadFile("out.notes.txt"), Notes);
+}
+
+// A log of a band that the rules do not list is no broken log: it is told,
+// the others are judged, and the run succeeds; a log that cannot be read
+// still fails it.
+TEST_F(ContestOutputProcess, ALogOfABandTheRulesLeaveOutExitsZero) {
+  qadrix::test_support::WriteFile("rules.toml", "[[band]]\nmhz = 144\n");
+  std::string Other = ReadFile(std::string(QADRIX_EXAMPLE_CONTEST) + "/sm7abc.edi");
+  Other.replace(Other.find("PBand=145 MHz"), 13, "PBand=432 MHz");
+  qadrix::test_support::WriteFile("uhf.edi", Other);
+  const TToolRun Run = RunTool({"contest", "--rules", "rules.toml", QADRIX_EXAMPLE_CONTEST, "uhf.edi"});
+  EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
+  EXPECT_EQ(Run.Err, "qadrix-cli: uhf.edi: the 432 MHz band is not one of the contest's; the log is left out\n");
+  qadrix::test_support::WriteFile("broken.edi", "not a log\n");
+  EXPECT_EQ(RunTool({"contest", "--rules", "rules.toml", QADRIX_EXAMPLE_CONTEST, "uhf.edi", "broken.edi"}).ExitStatus,
+            2);
 }
 
 }  // namespace

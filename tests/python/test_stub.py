@@ -15,7 +15,12 @@ import qadrix
 STUB = pathlib.Path(qadrix.__file__).with_name("qadrix.pyi")
 TREE = ast.parse(STUB.read_text(), filename=str(STUB))
 STUB_FUNCTIONS = {node.name: node for node in TREE.body if isinstance(node, ast.FunctionDef)}
-STUB_CLASSES = {node.name: node for node in TREE.body if isinstance(node, ast.ClassDef)}
+# TypedDicts type the dictionaries that functions give; they exist for the checker alone.
+STUB_TYPED_DICTS = {node.name: node for node in TREE.body
+                    if isinstance(node, ast.ClassDef) and any(getattr(base, "id", "") == "TypedDict"
+                                                              for base in node.bases)}
+STUB_CLASSES = {node.name: node for node in TREE.body
+                if isinstance(node, ast.ClassDef) and node.name not in STUB_TYPED_DICTS}
 MODULE_NAMES = [name for name in dir(qadrix) if not name.startswith("_")]
 
 
@@ -68,6 +73,19 @@ def test_every_function_and_class_has_a_docstring():
     assert len(qadrix.__doc__) > 100
 
 
+def typed_dict_keys(name):
+    return [node.target.id for node in STUB_TYPED_DICTS[name].body if isinstance(node, ast.AnnAssign)]
+
+
+def test_the_contest_typed_dicts_name_the_keys_of_a_judged_contest():
+    result = qadrix.contest(pathlib.Path(os.environ["QADRIX_EXAMPLE_CONTEST"]))
+    assert list(result) == typed_dict_keys("ContestResult")
+    for entry in result["Entries"]:
+        assert list(entry) == typed_dict_keys("ContestEntry")
+        assert entry["BestDx"] is None or list(entry["BestDx"]) == typed_dict_keys("ContestBestDx")
+        assert all(list(qso) == typed_dict_keys("ContestQso") for qso in entry["Qsos"])
+
+
 RIGHT = """
 import datetime
 import qadrix
@@ -80,6 +98,10 @@ if sunrise is not None:
     print(sunrise.hour)
 print(qadrix.sun_times("JO65FR").transit.minute)
 print(qadrix.fill_adif("log.adi", model="1924")["Filled"], qadrix.contest(["a.edi"], threads=2))
+entry = qadrix.contest("logs")["Entries"][0]
+rank = entry["Rank"]
+if rank is not None:
+    print(rank + entry["LostQsos"] + len(entry["Qsos"]))
 """
 
 WRONG = """
@@ -88,6 +110,7 @@ qadrix.calculate("JO65FR")
 qadrix.square(55)
 qadrix.sun_times("JO65FR").sunrise.hour
 qadrix.locator_from_position(55.7, 12.4, size=8)
+qadrix.contest("logs")["Entries"][0]["Rnak"]
 """
 
 
@@ -105,4 +128,4 @@ def test_mypy_accepts_right_calls_and_reports_wrong_ones(tmp_path):
     wrong = mypy(WRONG, tmp_path)
     assert wrong.returncode == 1, wrong.stdout + wrong.stderr
     # One error a line of the wrong program.
-    assert sorted({int(line.split(":")[1]) for line in wrong.stdout.splitlines() if ": error:" in line}) == [3, 4, 5, 6]
+    assert sorted({int(line.split(":")[1]) for line in wrong.stdout.splitlines() if ": error:" in line}) == [3, 4, 5, 6, 7]
