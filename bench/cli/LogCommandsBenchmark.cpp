@@ -36,7 +36,7 @@
 #include "logs/AdifFill.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiLog.h"
-#include "logs/EdiReport.h"
+#include "forms/EdiReport.h"
 #include "OneThreadAgainstAll.h"
 
 extern char** environ;
@@ -156,7 +156,7 @@ void EdiCheckEngine(benchmark::State& State) {
     const TEdiLog Log = ReadEdiLog("bench", Text);
     std::string Report;
     TChunkedOutput Output = CollectingOutput(Report);
-    WriteEdiReport(TEdiChecker(Log), Output);
+    forms::WriteEdiReport(TEdiChecker(Log), Output);
     Output.Flush();
     benchmark::DoNotOptimize(Report);
   }

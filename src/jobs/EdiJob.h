@@ -1,13 +1,13 @@
-// The check of one EDI log against the contest rule (logs/EdiCheck.h): its
-// report or its JSON object, and its corrected log on request. The command
-// line's edi, the Python module's check_edi and any other face run it and
-// only choose where the texts go.
+// The check of one EDI log against the contest rule (logs/EdiCheck.h), handed
+// to the form a face chose (forms/EdiCheckText.h), and its corrected log on
+// request. The command line's edi, the Python module's check_edi and any
+// other face run it and only choose the form and where the texts go.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "logs/EdiJson.h"
+#include "logs/EdiCheck.h"
 #include "logs/LogFiles.h"
 #include "text/ChunkedOutput.h"
 
@@ -21,14 +21,10 @@ using qadrix::ReadLogStream;
 using qadrix::TChunkedOutput;
 using qadrix::TLogError;
 
-enum class TEdiForm {
-  Report,  // the lines for people (logs/EdiReport.h)
-  Json,    // one JSON object on one line (logs/EdiJson.h)
-};
+using qadrix::TEdiChecker;
 
 struct TEdiCheckOptions {
   std::string LogName;  // names the log in the report, the JSON object and a failure
-  TEdiForm Form = TEdiForm::Report;
   unsigned Threads = 1;  // 0: one for each processor; the texts are the same on any number
 };
 
@@ -48,13 +44,11 @@ struct TEdiCheckResult {
 };
 
 // Reads the log with ReadLog (which throws TLogError or TInOutError when it
-// cannot), writes the report or the JSON object to Text and flushes it, then
-// hands the corrected log (logs/EdiFix.h) to Corrected when one is given. In
-// the JSON form a failure writes the {"File": ..., "Error": ...} object to
-// Text instead, without flushing it: the caller tells the failure first. No
-// TLogError, TInOutError or std::bad_alloc leaves; Corrected may throw
-// TInOutError.
+// cannot), hands the check to Checked, then the corrected log (logs/EdiFix.h)
+// to Corrected when one is given. No TLogError, TInOutError or std::bad_alloc
+// leaves; Corrected may throw TInOutError.
 TEdiCheckResult RunEdiCheck(const TEdiCheckOptions& Options, const std::function<std::string()>& ReadLog,
-                            TChunkedOutput& Text, const std::function<void(const std::string&)>& Corrected = {});
+                            const std::function<void(const TEdiChecker&)>& Checked,
+                            const std::function<void(const std::string&)>& Corrected = {});
 
 }  // namespace qadrix::jobs

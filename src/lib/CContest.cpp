@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "lib/CallGuard.h"
 #include "qadrix/qadrix.h"
 
@@ -55,7 +55,7 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
     Options.Threads = threads;
     try {
       std::string Text;
-      jobs::TContestJsonSink Sink([&Text](const std::string& Piece) { Text += Piece; });
+      forms::TContestJsonSink Sink([&Text](const std::string& Piece) { Text += Piece; });
       jobs::JudgeContest(Options, Sink);
       Sink.Finish();
       *json = HandedOver(Text);

@@ -6,7 +6,7 @@
 
 #include "geo/LocatorGrid.h"
 #include "map/ProjectedLines.h"
-#include "map/SvgText.h"
+#include "text/XmlText.h"
 
 namespace qadrix::map {
 
@@ -104,7 +104,7 @@ bool AppendLabel(const TCellOnPage& Cell, const TMapDisc& Disc, const std::strin
   if (Cell.Width < 3 * (Box.Right - Box.Left) || !Labels.Take(Box)) return false;
   Svg += "<text class=\"";
   Svg += Class;
-  Svg += "\" x=\"" + Number(Cell.Centre.X, 1) + "\" y=\"" + Number(Baseline, 1) + "\">" + Text + "</text>\n";
+  Svg += "\" x=\"" + XmlNumber(Cell.Centre.X, 1) + "\" y=\"" + XmlNumber(Baseline, 1) + "\">" + Text + "</text>\n";
   return true;
 }
 

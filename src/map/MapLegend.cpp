@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "map/MapSvg.h"
-#include "map/SvgText.h"
+#include "text/XmlText.h"
 
 namespace qadrix::map {
 
@@ -78,12 +78,12 @@ double LinesOf(const TMapPlot& Plot) {
 }
 
 void AppendSwatch(const TEntry& Entry, double X, double Baseline, std::string& Svg) {
-  const std::string Y = Number(Baseline - FontSize * 0.35, 1);
+  const std::string Y = XmlNumber(Baseline - FontSize * 0.35, 1);
   if (Entry.Swatch == TSwatch::Line) {
-    Svg += "<line class=\"" + Entry.Class + "\" x1=\"" + Number(X, 1) + "\" y1=\"" + Y + "\" x2=\"" +
-           Number(X + SwatchWidth, 1) + "\" y2=\"" + Y + "\"/>\n";
+    Svg += "<line class=\"" + Entry.Class + "\" x1=\"" + XmlNumber(X, 1) + "\" y1=\"" + Y + "\" x2=\"" +
+           XmlNumber(X + SwatchWidth, 1) + "\" y2=\"" + Y + "\"/>\n";
   } else {
-    Svg += "<circle class=\"" + Entry.Class + "\" cx=\"" + Number(X + SwatchWidth / 2, 1) + "\" cy=\"" + Y +
+    Svg += "<circle class=\"" + Entry.Class + "\" cx=\"" + XmlNumber(X + SwatchWidth / 2, 1) + "\" cy=\"" + Y +
            "\" r=\"5\"/>\n";
   }
 }
@@ -100,7 +100,7 @@ void AppendLegend(const TMapPlot& Plot, std::string& Svg) {
     double X = Left;
     for (const TEntry* Entry : Row) {
       AppendSwatch(*Entry, X, Baseline, Svg);
-      Svg += "<text x=\"" + Number(X + SwatchWidth + 6, 1) + "\" y=\"" + Number(Baseline, 1) + "\">";
+      Svg += "<text x=\"" + XmlNumber(X + SwatchWidth + 6, 1) + "\" y=\"" + XmlNumber(Baseline, 1) + "\">";
       AppendEscaped(Entry->Text, Svg);
       Svg += "</text>\n";
       X += EntryWidth(*Entry);
@@ -108,7 +108,7 @@ void AppendLegend(const TMapPlot& Plot, std::string& Svg) {
     Baseline += LineHeight;
   }
   for (const std::string& Note : Plot.Notes) {
-    Svg += "<text x=\"" + Number(Left, 1) + "\" y=\"" + Number(Baseline, 1) + "\">";
+    Svg += "<text x=\"" + XmlNumber(Left, 1) + "\" y=\"" + XmlNumber(Baseline, 1) + "\">";
     AppendEscaped(Note, Svg);
     Svg += "</text>\n";
     Baseline += LineHeight;

@@ -13,7 +13,7 @@
 #include "map/MapLegend.h"
 #include "map/MapStyle.h"
 #include "map/ProjectedLines.h"
-#include "map/SvgText.h"
+#include "text/XmlText.h"
 
 namespace qadrix::map {
 
@@ -44,7 +44,7 @@ constexpr int Decimals = 2;  // of marker positions: a hundredth of a unit
 // above the rounding of a distance of 20016 km.
 constexpr double AntipodeToleranceKm = 1e-3;
 
-std::string N(double Value, int Places = 1) { return Number(Value, Places); }
+std::string N(double Value, int Places = 1) { return XmlNumber(Value, Places); }
 
 std::string Escaped(std::string_view Text) {
   std::string Out;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "map/SimplifiedLine.h"
-#include "map/SvgText.h"
+#include "text/XmlText.h"
 
 namespace qadrix::map {
 
@@ -50,7 +50,7 @@ void TProjectedLines::AppendPiece(const std::vector<TPagePoint>& Piece, std::str
     if (Spots.empty() || Spot != Spots.back()) Spots.push_back(Spot);
   }
   if (Spots.size() < 2) return;
-  const auto Shown = [&](long long Steps) { return Number(static_cast<double>(Steps) * Step, Disc_.LineDecimals); };
+  const auto Shown = [&](long long Steps) { return XmlNumber(static_cast<double>(Steps) * Step, Disc_.LineDecimals); };
   PathData += 'M' + Shown(Spots[0].first) + ' ' + Shown(Spots[0].second) + 'l';
   for (std::size_t Index = 1; Index < Spots.size(); ++Index) {
     for (const long long Steps : {Spots[Index].first - Spots[Index - 1].first,

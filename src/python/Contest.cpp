@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/Shown.h"
 #include "python/FileName.h"
@@ -51,7 +51,7 @@ py::object Contest(const py::object& Paths, const py::object& Rules, const py::o
   try {
     py::gil_scoped_release Release;
     jobs::TFloatingPointGuard Guard;
-    jobs::TContestJsonSink Sink([&Json](const std::string& Piece) { Json += Piece; });
+    forms::TContestJsonSink Sink([&Json](const std::string& Piece) { Json += Piece; });
     Ranked = jobs::JudgeContest(Options, Sink);
     Sink.Finish();
   } catch (const jobs::TContestError& Error) {

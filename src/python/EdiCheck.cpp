@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "forms/EdiCheckText.h"
 #include "jobs/EdiJob.h"
 #include "jobs/FloatingPointGuard.h"
 #include "python/FileName.h"
@@ -19,8 +20,8 @@ py::object CheckEdi(const py::object& Path) {
     py::gil_scoped_release Release;
     jobs::TFloatingPointGuard Guard;
     jobs::TChunkedOutput Out = jobs::CollectingOutput(Json);
-    Result = jobs::RunEdiCheck({FileName, jobs::TEdiForm::Json, 1}, [&FileName] { return jobs::ReadLogFile(FileName); },
-                               Out);
+    Result = forms::WriteEdiCheck(forms::TEdiForm::Json, {FileName, 1},
+                                  [&FileName] { return jobs::ReadLogFile(FileName); }, Out);
     Out.Flush();
   }
   if (Result.OutOfMemory) throw std::bad_alloc();

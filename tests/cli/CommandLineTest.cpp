@@ -34,7 +34,7 @@ std::string UsageErrorOf(std::vector<const char*> Arguments) {
 TEST(ParseCommandLine, PairFormOptionsAndOperands) {
   const TCommandLine Pair = Parsed({"--log", "JO65FR", "--decimal-separator", ",", "JO55TT"});
   EXPECT_EQ(Pair.Command, TCommand::CalculatePairs);
-  EXPECT_EQ(Pair.Pairs.Form, TOutputForm::Log);
+  EXPECT_EQ(Pair.Pairs.Form, forms::TOutputForm::Log);
   EXPECT_EQ(Pair.Pairs.DecimalSeparator, ',');
   EXPECT_FALSE(Pair.Pairs.FromStandardInput);
   EXPECT_EQ(Pair.Pairs.TextA, "JO65FR");
@@ -42,11 +42,11 @@ TEST(ParseCommandLine, PairFormOptionsAndOperands) {
 
   EXPECT_TRUE(Parsed({}).Pairs.FromStandardInput);
   EXPECT_TRUE(Parsed({"--json", "-"}).Pairs.FromStandardInput);
-  EXPECT_EQ(Parsed({"--json", "--json"}).Pairs.Form, TOutputForm::Json);
+  EXPECT_EQ(Parsed({"--json", "--json"}).Pairs.Form, forms::TOutputForm::Json);
   EXPECT_EQ(Parsed({"--decimal-separator=;", "--decimal-separator", ":"}).Pairs.DecimalSeparator, ':');
   // After "--" every word is a locator text, even one that looks like an option.
   const TCommandLine AfterDoubleDash = Parsed({"--texts", "--", "-x", "--log"});
-  EXPECT_EQ(AfterDoubleDash.Pairs.Form, TOutputForm::Texts);
+  EXPECT_EQ(AfterDoubleDash.Pairs.Form, forms::TOutputForm::Texts);
   EXPECT_EQ(AfterDoubleDash.Pairs.TextA, "-x");
   EXPECT_EQ(AfterDoubleDash.Pairs.TextB, "--log");
   EXPECT_EQ(Parsed({"--", "--", "JO55TT"}).Pairs.TextA, "--");

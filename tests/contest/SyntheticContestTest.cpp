@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "support/FileTestSupport.h"
 #include "support/SyntheticContest.h"
 
@@ -78,10 +78,10 @@ TEST_F(SyntheticContestTest, OneThreadAndSeveralGiveTheSameJson) {
   test::TSyntheticContest Contest = test::GenerateContest({.Stations = 120, .QsosPerStation = 40, .Seed = 9});
   TContestOptions Options = Written(Contest);
   Options.Threads = 1;
-  const std::string OnOne = ContestJsonText(JudgeContest(Options));
+  const std::string OnOne = forms::ContestJsonText(JudgeContest(Options));
   for (const unsigned Threads : {2u, 3u, 8u}) {
     Options.Threads = Threads;
-    EXPECT_EQ(ContestJsonText(JudgeContest(Options)), OnOne) << Threads << " threads";
+    EXPECT_EQ(forms::ContestJsonText(JudgeContest(Options)), OnOne) << Threads << " threads";
   }
 }
 

@@ -28,9 +28,9 @@
 #include "logs/AdifLog.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiFix.h"
-#include "logs/EdiJson.h"
+#include "forms/EdiJson.h"
 #include "logs/EdiLog.h"
-#include "logs/EdiReport.h"
+#include "forms/EdiReport.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
 
@@ -54,8 +54,8 @@ bool HasNoDistance(const qadrix::TEdiChecker& Checker) {
 std::string ShownCheck(const qadrix::TEdiChecker& Checker) {
   std::string Shown;
   qadrix::TChunkedOutput Output = qadrix::CollectingOutput(Shown);
-  WriteEdiReport(Checker, Output);
-  WriteEdiJson(Checker, Output);
+  qadrix::forms::WriteEdiReport(Checker, Output);
+  qadrix::forms::WriteEdiJson(Checker, Output);
   Output.Flush();
   return Shown;
 }
@@ -73,7 +73,7 @@ void CheckEdi(std::string_view Bytes) {
     if (ShownCheck(OnThreads) != Shown || CorrectedEdiLog(Log, OnThreads) != Corrected) __builtin_trap();
   } catch (const TLogError& Error) {
     std::string Written;
-    AppendEdiJsonError("fuzz", Error.what(), Written);
+    qadrix::forms::AppendEdiJsonError("fuzz", Error.what(), Written);
     if (!IsPrintable(Written)) __builtin_trap();
     return;
   }

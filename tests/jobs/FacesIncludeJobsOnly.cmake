@@ -1,6 +1,7 @@
 # The C library (src/lib) and the Python module (src/python) reach the engine
-# through its jobs alone: each of their files includes, of the program's own
-# headers, only those of src/jobs and of its own folder. The library's public
+# through its jobs and the jobs' written forms alone: each of their files
+# includes, of the program's own headers, only those of src/jobs, src/forms
+# and of its own folder. The library's public
 # header qadrix/qadrix.h (src/lib/include) is the library's own; the Python
 # module wraps its result struct, as any program using the library may.
 #
@@ -29,7 +30,7 @@ foreach(Face lib python)
       if(NOT Header MATCHES "/" OR NOT First IN_LIST ProjectFolders)
         continue()  # a system or library header
       endif()
-      if(First STREQUAL "jobs" OR First STREQUAL Face OR Header STREQUAL "qadrix/qadrix.h")
+      if(First STREQUAL "jobs" OR First STREQUAL "forms" OR First STREQUAL Face OR Header STREQUAL "qadrix/qadrix.h")
         continue()
       endif()
       file(RELATIVE_PATH Shown ${SOURCE_DIR} ${File})
@@ -39,7 +40,7 @@ foreach(Face lib python)
 endforeach()
 
 if(Faults)
-  message(FATAL_ERROR "The faces include the engine below its jobs:\n${Faults}"
-                      "Call a job of src/jobs, or have a jobs header give the plain type.")
+  message(FATAL_ERROR "The faces include the engine below its jobs and forms:\n${Faults}"
+                      "Call a job of src/jobs or a form of src/forms, or have a jobs header give the plain type.")
 endif()
-message(STATUS "src/lib and src/python include only src/jobs and their own headers")
+message(STATUS "src/lib and src/python include only src/jobs, src/forms and their own headers")

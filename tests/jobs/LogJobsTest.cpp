@@ -15,50 +15,34 @@ namespace {
 
 const std::string Fixtures = QADRIX_LOG_FIXTURES;
 
-struct TEdiRun {
-  TEdiCheckResult Result;
-  std::string Text;
-};
+TEST(EdiJobTest, AFailureIsToldWithWhatItNames) {
+  const auto NoHand = [](const TEdiChecker&) { ADD_FAILURE() << "a check handed"; };
+  const TEdiCheckResult NoFile =
+      RunEdiCheck({"the log", 2}, [] () -> std::string { throw TInOutError("read", "the log", ENOENT); }, NoHand);
+  EXPECT_EQ(NoFile.Outcome, TEdiOutcome::Failed);
+  EXPECT_TRUE(NoFile.FailureNamesFile);
+  EXPECT_TRUE(NoFile.Failure.starts_with("Cannot read")) << NoFile.Failure;
 
-TEdiRun RunEdi(TEdiForm Form, const std::function<std::string()>& ReadLog,
-               const std::function<void(const std::string&)>& Corrected = {}) {
-  TEdiRun Run;
-  TChunkedOutput Out = CollectingOutput(Run.Text);
-  Run.Result = RunEdiCheck({"the log", Form, 2}, ReadLog, Out, Corrected);
-  Out.Flush();
-  return Run;
+  const TEdiCheckResult NotEdi = RunEdiCheck({"the log", 2}, [] { return std::string("hello\r\n"); }, NoHand);
+  EXPECT_EQ(NotEdi.Outcome, TEdiOutcome::Failed);
+  EXPECT_FALSE(NotEdi.FailureNamesFile);
+  EXPECT_NE(NotEdi.Failure.find("not an EDI log"), std::string::npos);
 }
 
-TEST(EdiJobTest, AFailureIsToldAndInJsonWrittenAsAnObject) {
-  const TEdiRun NoFile = RunEdi(TEdiForm::Json, [] () -> std::string { throw TInOutError("read", "the log", ENOENT); });
-  EXPECT_EQ(NoFile.Result.Outcome, TEdiOutcome::Failed);
-  EXPECT_TRUE(NoFile.Result.FailureNamesFile);
-  EXPECT_TRUE(NoFile.Text.starts_with("{\"File\":\"the log\",\"Error\":\"Cannot read")) << NoFile.Text;
-  EXPECT_TRUE(NoFile.Text.ends_with("\"}\n")) << NoFile.Text;
-
-  const TEdiRun NotEdi = RunEdi(TEdiForm::Report, [] { return std::string("hello\r\n"); });
-  EXPECT_EQ(NotEdi.Result.Outcome, TEdiOutcome::Failed);
-  EXPECT_FALSE(NotEdi.Result.FailureNamesFile);
-  EXPECT_NE(NotEdi.Result.Failure.find("not an EDI log"), std::string::npos);
-  EXPECT_EQ(NotEdi.Text, "");  // the report form tells a failure nowhere but in the result
-}
-
-TEST(EdiJobTest, TheCorrectedLogComesAfterTheReportAndChecksClean) {
+TEST(EdiJobTest, TheCheckIsHandedBeforeTheCorrectedLog) {
   const auto Read = [] { return ReadLogFile(Fixtures + "/edi/rounded.edi"); };
+  std::string Order;
   std::string Corrected;
-  std::size_t ReportBeforeCorrection = 0;
-  TEdiRun Run;
-  {
-    TChunkedOutput Out = CollectingOutput(Run.Text);
-    Run.Result = RunEdiCheck({"the log", TEdiForm::Report, 1}, Read, Out, [&](const std::string& Log) {
-      ReportBeforeCorrection = Run.Text.size();
-      Corrected = Log;
-    });
-  }
-  ASSERT_EQ(Run.Result.Outcome, TEdiOutcome::SomeDiffer);
-  EXPECT_GT(ReportBeforeCorrection, 0u);
-  EXPECT_EQ(ReportBeforeCorrection, Run.Text.size());
-  EXPECT_EQ(RunEdi(TEdiForm::Json, [&Corrected] { return Corrected; }).Result.Outcome, TEdiOutcome::AllAgree);
+  const TEdiCheckResult Result = RunEdiCheck(
+      {"the log", 1}, Read, [&Order](const TEdiChecker&) { Order += "check "; },
+      [&](const std::string& Log) {
+        Order += "corrected";
+        Corrected = Log;
+      });
+  ASSERT_EQ(Result.Outcome, TEdiOutcome::SomeDiffer);
+  EXPECT_EQ(Order, "check corrected");
+  EXPECT_EQ(RunEdiCheck({"the log", 1}, [&Corrected] { return Corrected; }, [](const TEdiChecker&) {}).Outcome,
+            TEdiOutcome::AllAgree);
 }
 
 TEST(AdifJobTest, FillsAndHandsBackTheLogOrTellsWhy) {

@@ -9,8 +9,8 @@
 
 #include "logs/EdiCheck.h"
 #include "logs/EdiFix.h"
-#include "logs/EdiJson.h"
-#include "logs/EdiReport.h"
+#include "forms/EdiJson.h"
+#include "forms/EdiReport.h"
 #include "logs/EdiLog.h"
 #include "calc/LocatorProblem.h"
 #include "logs/LogFiles.h"
@@ -498,8 +498,8 @@ TEST(EdiReport, LongFieldIsQuotedShort) {
   const TEdiChecker Checker(Log);
   std::string Shown;
   TChunkedOutput Output = CollectingOutput(Shown);
-  WriteEdiReport(Checker, Output);
-  WriteEdiJson(Checker, Output);
+  forms::WriteEdiReport(Checker, Output);
+  forms::WriteEdiJson(Checker, Output);
   Output.Flush();
   EXPECT_LT(Shown.size(), 4000u);
   EXPECT_NE(Shown.find("line 5: " + std::string(32, 'K') + "... (100000 bytes) JO55TT: claimed 52, rule 53"),
@@ -527,10 +527,10 @@ TEST(EdiReport, LogBytesAreShownOnceWhereWritten) {
   std::string Report;
   std::string Json;
   TChunkedOutput ReportOutput = CollectingOutput(Report);
-  WriteEdiReport(Checker, ReportOutput);
+  forms::WriteEdiReport(Checker, ReportOutput);
   ReportOutput.Flush();
   TChunkedOutput JsonOutput = CollectingOutput(Json);
-  WriteEdiJson(Checker, JsonOutput);
+  forms::WriteEdiJson(Checker, JsonOutput);
   JsonOutput.Flush();
   EXPECT_NE(Report.find("  warning: " + NoEquals + OddShown + "\"\n"), std::string::npos);
   EXPECT_NE(Report.find("invalid locator: character 3 is '\\\\', not a digit from 0 to 9;"), std::string::npos);
@@ -548,7 +548,7 @@ TEST(EdiJson, ErrorIsShownOnce) {
     FAIL() << "read without error";
   } catch (const TLogError& Error) {
     std::string Json;
-    AppendEdiJsonError("a\\b.edi", Error.what(), Json);
+    forms::AppendEdiJsonError("a\\b.edi", Error.what(), Json);
     EXPECT_EQ(nlohmann::json::parse(Json),
               (nlohmann::json{{"File", "a\\\\b.edi"},
                               {"Error", "line 2: PWWLo \"JO6\\\\\\xCBA\" is not a locator: character 4 is '\\\\', "

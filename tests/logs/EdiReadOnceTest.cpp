@@ -16,9 +16,9 @@
 
 #include "logs/EdiCheck.h"
 #include "logs/EdiFix.h"
-#include "logs/EdiJson.h"
+#include "forms/EdiJson.h"
 #include "logs/EdiLog.h"
-#include "logs/EdiReport.h"
+#include "forms/EdiReport.h"
 #include "logs/LogFiles.h"
 #include "LogFixtures.h"
 
@@ -38,10 +38,10 @@ TOutputs OutputsOf(const TEdiLog& Log, unsigned Threads) {
   const TEdiChecker Checker(Log, Threads);
   TOutputs Outputs;
   TChunkedOutput Report = CollectingOutput(Outputs.Report);
-  WriteEdiReport(Checker, Report);
+  forms::WriteEdiReport(Checker, Report);
   Report.Flush();
   TChunkedOutput Json = CollectingOutput(Outputs.Json);
-  WriteEdiJson(Checker, Json);
+  forms::WriteEdiJson(Checker, Json);
   Json.Flush();
   Outputs.Corrected = CorrectedEdiLog(Log, Checker);
   return Outputs;

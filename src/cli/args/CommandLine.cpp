@@ -27,8 +27,8 @@ namespace {
 // stored formats, in kilometres. The JSON record always has the long path,
 // so --long-path beside --json asks for what it holds anyway.
 void CheckSummaryChoices(const TOptions& Options) {
-  if (Options.Form == TOutputForm::Summary) return;
-  if (Options.LongPath && Options.Form != TOutputForm::Json)
+  if (Options.Form == forms::TOutputForm::Summary) return;
+  if (Options.LongPath && Options.Form != forms::TOutputForm::Json)
     throw TUsageError("--long-path goes with the summary and --json only; --texts and --log have no long path");
   if (Options.Unit != TDistanceUnit::Kilometres)
     throw TUsageError("--unit goes with the summary only; --texts, --log and --json are in kilometres");
@@ -43,8 +43,8 @@ const CLI::Validator DecimalSeparatorByte(
     "");
 
 void AddPairOptions(CLI::App& Main, TOptions& Options) {
-  const std::pair<const char*, TOutputForm> Forms[] = {
-      {"--texts", TOutputForm::Texts}, {"--log", TOutputForm::Log}, {"--json", TOutputForm::Json}};
+  const std::pair<const char*, forms::TOutputForm> Forms[] = {
+      {"--texts", forms::TOutputForm::Texts}, {"--log", forms::TOutputForm::Log}, {"--json", forms::TOutputForm::Json}};
   std::vector<CLI::Option*> FormOptions;
   for (const auto& [Name, Form] : Forms) {
     CLI::Option* Option = Main.add_flag_callback(Name, [&Options, Form = Form] { Options.Form = Form; });

@@ -10,7 +10,7 @@
 #include "cli/commands/EdiCommand.h"
 #include "cli/commands/MapCommand.h"
 #include "cli/commands/PlaceCommands.h"
-#include "cli/pairs/OutputForms.h"
+#include "forms/OutputForms.h"
 #include "cli/pairs/PairOptions.h"
 
 namespace qadrix::cli {

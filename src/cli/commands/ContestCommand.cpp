@@ -5,16 +5,16 @@
 #include <ostream>
 
 #include "cli/commands/ContestNotes.h"
-#include "cli/commands/ContestText.h"
+#include "forms/ContestText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "logs/LogFiles.h"
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "map/GshhgLines.h"
-#include "reports/ContestOutput.h"
+#include "forms/ContestOutput.h"
 #include "text/ShownBytes.h"
 
 namespace qadrix::cli {
@@ -37,6 +37,10 @@ class TCommandSink : public jobs::TContestSink {
       Writer_.emplace(*Options_.OutputFolder, OutputOptions());
       Writer_->Begin(Ranked);
     }
+  }
+
+  void Work(std::size_t Index, const jobs::TContestEntry& Entry) override {
+    if (Writer_) Writer_->Work(Index, Entry);
   }
 
   void Take(std::size_t Index, jobs::TContestEntry& Entry) override {
@@ -94,8 +98,8 @@ class TCommandSink : public jobs::TContestSink {
 
   // The pages written so far shown on a terminal (the maps take a while for
   // a large contest).
-  reports::TContestOutputOptions OutputOptions() {
-    reports::TContestOutputOptions Output;
+  forms::TContestOutputOptions OutputOptions() {
+    forms::TContestOutputOptions Output;
     if (Options_.ErrorIsTerminal)
       Output.Progress = [this, Name = ShownBytes(*Options_.OutputFolder)](std::size_t Done, std::size_t Total) {
         Err_ << "\r" << ProgramName << ": " << Name << ": page " << Done << " of " << Total << std::flush;
@@ -108,9 +112,9 @@ class TCommandSink : public jobs::TContestSink {
   const TContestCommandOptions& Options_;
   std::ostream& Out_;
   std::ostream& Err_;
-  jobs::TContestJsonSink Json_;
-  std::optional<TContestResultsText> Text_;
-  std::optional<reports::TContestOutputWriter> Writer_;
+  forms::TContestJsonSink Json_;
+  std::optional<forms::TContestResultsText> Text_;
+  std::optional<forms::TContestOutputWriter> Writer_;
   bool ProgressLineOpen_ = false;
 };
 

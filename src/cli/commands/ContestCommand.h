@@ -26,7 +26,7 @@ struct TContestCommandOptions {
 
 // Judges the contest; the results (or JSON) to Out, the messages about the
 // logs to Err (or their count, see ErrorIsTerminal); with OutputFolder also
-// the result files there (reports/ContestOutput.h); with NotesFile the
+// the result files there (forms/ContestOutput.h); with NotesFile the
 // notes (ContestNotes.h). Exit status: 0 when every log was judged or left
 // out only for a band the rules do not have, 2 when a log could not be read
 // (the others are judged), the rules file is wrong, no log can be judged, a

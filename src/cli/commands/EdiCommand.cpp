@@ -8,6 +8,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
 #include "cli/commands/StandardStreams.h"
+#include "forms/EdiCheckText.h"
 #include "jobs/EdiJob.h"
 #include "text/ShownBytes.h"
 
@@ -39,10 +40,9 @@ int CheckEdiFile(const std::string& FileName, const TEdiOptions& Options, std::o
           << ShownBytes(LogNameOf(FileName)) << " written\n";
     };
   }
-  const jobs::TEdiCheckOptions Check{LogNameOf(FileName), Options.Json ? jobs::TEdiForm::Json : jobs::TEdiForm::Report,
-                                     Options.Threads};
-  const jobs::TEdiCheckResult Result =
-      jobs::RunEdiCheck(Check, [&FileName] { return ReadLogOperand(FileName); }, Report, Corrected);
+  const forms::TEdiForm Form = Options.Json ? forms::TEdiForm::Json : forms::TEdiForm::Report;
+  const jobs::TEdiCheckResult Result = forms::WriteEdiCheck(
+      Form, {LogNameOf(FileName), Options.Threads}, [&FileName] { return ReadLogOperand(FileName); }, Report, Corrected);
   if (Result.Outcome == jobs::TEdiOutcome::Failed) {
     Err << ProgramName << ": " << (Result.FailureNamesFile ? "" : ShownBytes(LogNameOf(FileName)) + ": ")
         << ShownBytes(Result.Failure) << "\n";

@@ -8,7 +8,7 @@
 
 #include "calc/DisplayTexts.h"
 #include "calc/NumberFormat.h"
-#include "cli/pairs/JsonRecord.h"
+#include "forms/JsonRecord.h"
 #include "jobs/PositionLocatorJob.h"
 #include "jobs/SquareJob.h"
 #include "jobs/SunJob.h"
@@ -96,8 +96,8 @@ std::string LocatorCommandText(const TLocatorOptions& Options) {
   if (!Options.Json) return Locator + "\n";
   nlohmann::ordered_json Object;
   Object["Locator"] = Locator;
-  Object["Lat"] = TwentyOneDigitText(Options.Position.Lat);
-  Object["Lon"] = TwentyOneDigitText(Options.Position.Lon);
+  Object["Lat"] = forms::TwentyOneDigitText(Options.Position.Lat);
+  Object["Lon"] = forms::TwentyOneDigitText(Options.Position.Lon);
   return JsonLine(Object);
 }
 
@@ -113,7 +113,7 @@ std::string SquareCommandText(const TSquareOptions& Options) {
         {"West", Square.West},           {"North", Square.North},         {"East", Square.East},
         {"HeightKm", Square.HeightKm},   {"WidthKm", Square.WidthKm},
     };
-    for (const auto& [Name, Value] : Numbers) Object[Name] = TwentyOneDigitText(Value);
+    for (const auto& [Name, Value] : Numbers) Object[Name] = forms::TwentyOneDigitText(Value);
     Object["Centre"] = DmsPair(Square.CentreLat, Square.CentreLon, Decimals);
     Object["SouthWest"] = DmsPair(Square.South, Square.West, Decimals);
     Object["NorthEast"] = DmsPair(Square.North, Square.East, Decimals);
@@ -138,8 +138,8 @@ std::string SunCommandText(const TSunOptions& Options) {
     nlohmann::ordered_json Object;
     Object["Locator"] = Options.Locator;
     Object["Date"] = DateText(Options.Date);
-    Object["Lat"] = TwentyOneDigitText(Sun.Lat);
-    Object["Lon"] = TwentyOneDigitText(Sun.Lon);
+    Object["Lat"] = forms::TwentyOneDigitText(Sun.Lat);
+    Object["Lon"] = forms::TwentyOneDigitText(Sun.Lon);
     Object["Sunrise"] = JsonMinute(Day.Sun.Rise);
     Object["Sunset"] = JsonMinute(Day.Sun.Set);
     Object["Polar"] = JsonPolar(Day.Sun.Polar);

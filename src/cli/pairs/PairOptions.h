@@ -5,13 +5,13 @@
 #include <string>
 
 #include "calc/DistanceUnit.h"
-#include "cli/pairs/OutputForms.h"
+#include "forms/OutputForms.h"
 
 namespace qadrix::cli {
 
 // The options and operands of the pair form.
 struct TOptions {
-  TOutputForm Form = TOutputForm::Summary;
+  forms::TOutputForm Form = forms::TOutputForm::Summary;
   char DecimalSeparator = '.';  // ISO 8859-1 byte
   bool LongPath = false;  // --long-path, for the summary
   TDistanceUnit Unit = TDistanceUnit::Kilometres;  // --unit, for the summary
@@ -22,7 +22,7 @@ struct TOptions {
 };
 
 // How the summary form writes a pair of the options.
-inline TSummaryOptions SummaryOptionsOf(const TOptions& Options) {
+inline forms::TSummaryOptions SummaryOptionsOf(const TOptions& Options) {
   return {Options.LongPath, Options.Unit, Options.DecimalSeparator};
 }
 

@@ -1,34 +1,34 @@
 #include "cli/pairs/PairOutput.h"
 
-#include "cli/pairs/JsonRecord.h"
+#include "forms/JsonRecord.h"
 #include "cli/pairs/StreamIo.h"
 #include "text/Utf8.h"
 
 namespace qadrix::cli {
 
-void AppendCalculatedPair(const TPairOutcome& Outcome, TOutputForm Form, bool PairFromArguments,
-                          const TSummaryOptions& Summary, std::string& Out) {
+void AppendCalculatedPair(const TPairOutcome& Outcome, forms::TOutputForm Form, bool PairFromArguments,
+                          const forms::TSummaryOptions& Summary, std::string& Out) {
   switch (Form) {
-    case TOutputForm::Summary:
-      if (PairFromArguments) AppendSummaryLines(*Outcome.Record, Summary, Out);
-      else AppendSummaryLine(*Outcome.Record, Summary, Out);
+    case forms::TOutputForm::Summary:
+      if (PairFromArguments) forms::AppendSummaryLines(*Outcome.Record, Summary, Out);
+      else forms::AppendSummaryLine(*Outcome.Record, Summary, Out);
       return;
-    case TOutputForm::Texts:
-      AppendTextsLine(*Outcome.Record, Summary.DecimalSeparator, Out);
+    case forms::TOutputForm::Texts:
+      forms::AppendTextsLine(*Outcome.Record, Summary.DecimalSeparator, Out);
       return;
-    case TOutputForm::Log:
-      AppendLogLine(*Outcome.Record, Summary.DecimalSeparator, Out);
+    case forms::TOutputForm::Log:
+      forms::AppendLogLine(*Outcome.Record, Summary.DecimalSeparator, Out);
       return;
-    case TOutputForm::Json:
-      AppendJsonRecord(*Outcome.Record, Out);
+    case forms::TOutputForm::Json:
+      forms::AppendJsonRecord(*Outcome.Record, Out);
       return;
   }
 }
 
-void AppendFailedLine(long LineNumber, std::string_view Failure, TOutputForm Form, std::string& Out) {
+void AppendFailedLine(long LineNumber, std::string_view Failure, forms::TOutputForm Form, std::string& Out) {
   const std::string Escaped = EscapedText(Failure);
-  if (Form == TOutputForm::Json) {
-    AppendJsonFailure(LineNumber, Escaped, Out);
+  if (Form == forms::TOutputForm::Json) {
+    forms::AppendJsonFailure(LineNumber, Escaped, Out);
     return;
   }
   Out += "error: line ";
@@ -38,10 +38,10 @@ void AppendFailedLine(long LineNumber, std::string_view Failure, TOutputForm For
   Out += '\n';
 }
 
-void AppendOverlongLine(long LineNumber, TOutputForm Form, std::string& Out) {
+void AppendOverlongLine(long LineNumber, forms::TOutputForm Form, std::string& Out) {
   const std::string Limit = std::to_string(TCappedLineReader::MaxLineBytes) + " bytes";
-  if (Form == TOutputForm::Json) {
-    AppendJsonFailure(LineNumber, "the line is longer than " + Limit, Out);
+  if (Form == forms::TOutputForm::Json) {
+    forms::AppendJsonFailure(LineNumber, "the line is longer than " + Limit, Out);
     return;
   }
   Out += "error: line " + std::to_string(LineNumber) + " is longer than " + Limit + "\n";

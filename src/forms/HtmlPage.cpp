@@ -1,0 +1,83 @@
+#include "forms/HtmlPage.h"
+
+#include <vector>
+
+#include "text/XmlText.h"
+#include "text/ShownBytes.h"
+#include "text/ShownField.h"
+
+namespace qadrix::forms {
+
+namespace {
+
+// The colours of the verdicts: a pale one for a row of a table, a strong
+// one for a marker of the map. Kept QSOs in green, lost ones in red, the
+// ones nobody could check in amber, the ones set aside by the rules alone in
+// grey; the verdict's word stands beside each colour, for readers who do not
+// tell them apart.
+struct TVerdictColours {
+  std::vector<std::string_view> Words;
+  const char* Row;
+  const char* Marker;
+};
+
+const std::vector<TVerdictColours>& VerdictColours() {
+  static const std::vector<TVerdictColours> Colours = {
+      {{"confirmed"}, "#e3f4dd", "#1a9641"},
+      {{"unverified"}, "#fbf3d0", "#d9a400"},
+      {{"duplicate", "out-of-period", "not-eligible", "unique"}, "#ececec", "#808080"},
+      {{"not-in-log", "time", "busted-locator", "busted-exchange", "busted-call", "invalid"}, "#f9dcdc", "#d7191c"},
+  };
+  return Colours;
+}
+
+// No class here is one of the map's (title, legend, call, ...), whose style
+// sheet the inline SVG brings into the page.
+std::string StyleSheet() {
+  std::string Style =
+      "body{font-family:'Liberation Sans','DejaVu Sans',Arial,sans-serif;margin:1.5em;color:#111}\n"
+      "table{border-collapse:collapse;margin:0.5em 0 1.5em}\n"
+      "th,td{border:1px solid #bbb;padding:0.2em 0.5em;text-align:left;vertical-align:top}\n"
+      "th{background:#eee}\n"
+      "td.number{text-align:right}\n"
+      "figure.entry-map svg{max-width:100%;height:auto}\n"
+      "p.facts{color:#444}\n";
+  for (const TVerdictColours& Colours : VerdictColours())
+    for (const std::string_view Word : Colours.Words)
+      Style += "." + VerdictClass(Word) + "{background:" + Colours.Row + "}\n";
+  return Style;
+}
+
+// Nothing but the page's own styles: no script runs and nothing is fetched,
+// whatever a log's text might smuggle in.
+constexpr const char* ContentPolicy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">";
+
+}  // namespace
+
+std::string HtmlEscaped(std::string_view Text) {
+  std::string Escaped;
+  AppendEscaped(Text, Escaped);  // the escapes of XML, which HTML shares
+  return Escaped;
+}
+
+std::string LogText(std::string_view Bytes) { return HtmlEscaped(ShownBytes(Bytes)); }
+
+std::string LogField(std::string_view Bytes) { return HtmlEscaped(ShownField(Bytes)); }
+
+std::string HtmlPage(const std::string& Title, const std::string& Body, const std::string& PageStyle) {
+  return std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") + ContentPolicy +
+         "\n<title>" + Title + "</title>\n<style>\n" + StyleSheet() + PageStyle + "</style>\n</head>\n<body>\n<h1>" +
+         Title + "</h1>\n" + Body + "</body>\n</html>\n";
+}
+
+std::string VerdictClass(std::string_view VerdictWord) { return "verdict-" + std::string(VerdictWord); }
+
+std::string VerdictMarkerColour(std::string_view VerdictWord) {
+  for (const TVerdictColours& Colours : VerdictColours())
+    for (const std::string_view Word : Colours.Words)
+      if (Word == VerdictWord) return Colours.Marker;
+  return "#808080";
+}
+
+}  // namespace qadrix::forms

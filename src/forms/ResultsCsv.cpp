@@ -1,0 +1,46 @@
+#include "forms/ResultsCsv.h"
+
+#include "forms/CsvText.h"
+#include "text/ShownBytes.h"
+
+namespace qadrix::forms {
+
+namespace {
+
+// A field of a log (call, locator, PSect) or a file name whole, never cut as
+// the reports quote a long field: a table's cell must tell its entries apart.
+std::string LogField(const std::string& Bytes) { return NotAFormula(ShownBytes(Bytes)); }
+
+// The rules' section name as written, else PSect whole.
+std::string SectionField(const jobs::TContestEntry& Entry) {
+  return Entry.SectionOfRules ? NotAFormula(jobs::ShownSection(Entry)) : LogField(Entry.Section);
+}
+
+std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {
+  std::vector<std::string> Fields = {std::to_string(Entry.BandMhz),      SectionField(Entry),
+                                     std::to_string(Entry.Rank),         LogField(Entry.Call),
+                                     LogField(Entry.Locator),            std::to_string(Entry.ClaimedQsos),
+                                     std::to_string(Entry.ValidQsos),    std::to_string(Entry.ClaimedPoints),
+                                     std::to_string(Entry.Points)};
+  if (Entry.BestDx) {
+    const jobs::TContestQso& Best = Entry.Qsos.at(*Entry.BestDx);
+    Fields.push_back(LogField(Best.Call));
+    Fields.push_back(LogField(Best.Locator));
+    Fields.push_back(Best.DistanceKm ? std::to_string(*Best.DistanceKm) : "");
+  } else {
+    Fields.insert(Fields.end(), 3, "");
+  }
+  Fields.push_back(LogField(Entry.File));
+  return Fields;
+}
+
+}  // namespace
+
+std::string ResultsCsv(const jobs::TContestResult& Result) {
+  std::string Csv = CsvRecord({"Band", "Section", "Rank", "Call", "Locator", "ClaimedQsos", "ValidQsos",
+                               "ClaimedPoints", "Points", "BestDxCall", "BestDxLocator", "BestDxKm", "File"});
+  for (const jobs::TContestEntry& Entry : Result.Entries) Csv += CsvRecord(EntryFields(Entry));
+  return Csv;
+}
+
+}  // namespace qadrix::forms
