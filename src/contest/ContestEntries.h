@@ -50,7 +50,7 @@ struct TContestQso {
   std::int64_t Points = 0;   // what it scores after the cross-check
   std::optional<std::int64_t> DistanceKm;  // commenced km by the rule, when both locators allow it
   std::string Reason;        // a sentence naming what the other log holds
-  std::string OtherFile;     // the other station's log, when one was looked at
+  std::string OtherCall;     // the PCall of the other station's log, when one was looked at
   long OtherLine = 0;        // the matching record's line there, 0 for none
   std::string OtherRecord;   // that record as written, for the reports; only of a QSO that scores 0
 };

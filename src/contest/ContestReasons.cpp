@@ -103,7 +103,7 @@ TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, const TEdi
   Told.Reason = Reason(Log, Log.Qsos[Index], Record, Judged);
   if (Judged.Verdict == TContestVerdict::Duplicate || Judged.OtherLog == NoIndex) return Told;
   const TContestLog& Other = Logs_[Judged.OtherLog];
-  Told.OtherFile = Other.File;
+  Told.OtherCall = Other.Call;
   if (Judged.OtherQso == NoIndex) return Told;
   Told.OtherLine = Other.Qsos[Judged.OtherQso].Line;
   // The other record goes to the reports of lost QSOs only: kept for

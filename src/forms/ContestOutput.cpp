@@ -9,6 +9,7 @@
 #include "files/FileErrors.h"
 #include "map/MapDrawing.h"
 #include "forms/EntryFileNames.h"
+#include "forms/HtmlPage.h"
 #include "forms/EntryPage.h"
 #include "forms/EntryPlot.h"
 #include "forms/ResultsCsv.h"
@@ -72,7 +73,7 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
   for (const std::string& File : Ranked.Files)
     if (const std::optional<TFileIdentity> Identity = FileIdentity(File)) Inputs_.insert(*Identity);
   if (!Inputs_.empty()) {
-    for (const char* Name : {"results.csv", "index.html"}) RefuseInput(InFolder(Folder_, Name));
+    for (const char* Name : {"results.csv", "index.html", StyleSheetName}) RefuseInput(InFolder(Folder_, Name));
     for (const std::string& Stem : Stems_) {
       RefuseInput(InFolder(UbnFolder_, Stem + ".txt"));
       RefuseInput(InFolder(PageFolder_, Stem + ".html"));
@@ -81,6 +82,7 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
   MakeFolder(Folder_);
   for (const std::string& Made : {UbnFolder_, PageFolder_}) MakeOwnFolder(Made);
   ReplaceNameWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
+  ReplaceNameWhole(InFolder(Folder_, StyleSheetName), ContestStyleSheet());
 }
 
 void TContestOutputWriter::Work(std::size_t Index, const jobs::TContestEntry& Entry) {
@@ -92,12 +94,13 @@ void TContestOutputWriter::Work(std::size_t Index, const jobs::TContestEntry& En
                    EntryPage(Entry, jobs::ShownContestName(Rows_), Stems_[Index], Map));
 }
 
-void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry&) {
+void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
+  CountVerdicts(Entry, Verdicts_);
   if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
 }
 
 void TContestOutputWriter::Finish() {
-  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
+  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_, Verdicts_));
 }
 
 void WriteContestOutput(const jobs::TContestResult& Result, const std::string& Folder,

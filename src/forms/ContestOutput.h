@@ -1,5 +1,6 @@
 // The folder of a judged contest's results (-o DIR):
 //   DIR/results.csv           the results table (ResultsCsv.h)
+//   DIR/style.css             the style sheet the pages share (HtmlPage.h)
 //   DIR/ubn/STEM.txt          each entry's UBN report (UbnReport.h)
 //   DIR/entries/STEM.html     each entry's page with its map (EntryPage.h)
 //   DIR/index.html            the results page linking them (ResultsPage.h)
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/EntryFacts.h"
 #include "jobs/ContestJob.h"
 #include "logs/LogFiles.h"
 #include "map/GshhgLines.h"
@@ -38,14 +40,14 @@ struct TContestOutputOptions {
 class TContestOutputWriter : public jobs::TContestSink {
  public:
   TContestOutputWriter(std::string Folder, TContestOutputOptions Options);
-  // Makes the folders, names the files and writes results.csv. Throws
+  // Makes the folders, names the files and writes results.csv and style.css. Throws
   // TContestError naming a file to be written that is one of Ranked.Files,
   // before any is written, or DIR/ubn or DIR/entries when it is a link.
   void Begin(const jobs::TContestResult& Ranked) override;
   // Writes the entry's UBN report and page, its map drawn; safe on several
   // threads at once.
   void Work(std::size_t Index, const jobs::TContestEntry& Entry) override;
-  // Tells the progress.
+  // Counts the entry's verdicts for index.html and tells the progress.
   void Take(std::size_t Index, jobs::TContestEntry& Entry) override;
   // Writes index.html.
   void Finish();
@@ -61,6 +63,7 @@ class TContestOutputWriter : public jobs::TContestSink {
   std::set<TFileIdentity> Inputs_;
   std::vector<std::string> Stems_;
   jobs::TContestResult Rows_;  // the entries as rows of the results (jobs::EntryRow)
+  TVerdictCounts Verdicts_{};  // of the entries taken so far
 };
 
 // Writes every file into Folder, made (with its subfolders) where missing,

@@ -26,6 +26,7 @@ using contest::TContestError;
 using contest::LargestToleranceMinutes;
 
 // The verdicts, entries and result (contest/ContestEntries.h).
+using contest::AllVerdicts;
 using contest::EntryRow;
 using contest::ShownContestName;
 using contest::ShownSection;
@@ -33,6 +34,7 @@ using contest::TContestEntry;
 using contest::TContestQso;
 using contest::TContestResult;
 using contest::TContestVerdict;
+using contest::VerdictKinds;
 using contest::VerdictWord;
 
 struct TContestOptions {

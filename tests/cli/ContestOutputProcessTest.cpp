@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "ToolProcess.h"
@@ -25,9 +26,10 @@ TEST_F(ContestOutputProcess, WritesTheFilesBesidesTheResults) {
   const TToolRun Run = RunTool({"contest", "-o", "out", QADRIX_EXAMPLE_CONTEST});
   EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
   EXPECT_NE(Run.Out.find("144 MHz, SINGLE"), std::string::npos);
-  EXPECT_EQ(Run.Err, "qadrix-cli: out: results of 4 entries written (index.html, results.csv, a UBN report and a "
-                     "page for each)\n");
-  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "index.html", "results.csv", "ubn"}));
+  EXPECT_EQ(Run.Err, "qadrix-cli: out: results of 4 entries written (index.html, results.csv, style.css, a UBN "
+                     "report and a page for each)\n");
+  EXPECT_EQ(DirectoryEntries("out"),
+            (std::vector<std::string>{"entries", "index.html", "results.csv", "style.css", "ubn"}));
   EXPECT_EQ(DirectoryEntries("out/ubn"),
             (std::vector<std::string>{"DL1GHI_144.txt", "OZ1DEF_144.txt", "OZ9SIG-P_144.txt", "SM7ABC_144.txt"}));
   EXPECT_NE(ReadFile("out/ubn/OZ9SIG-P_144.txt").find("Line 17: DL1GHI JO54AJ: busted-locator\n"), std::string::npos);
@@ -109,6 +111,21 @@ TEST_F(ContestOutputProcess, NoPublishedFileNamesAFolderOrAFileOfTheLogs) {
   EXPECT_EQ(Files.size(), 2 + 2 * Logs.size() + 1);  // index.html, results.csv, style.css, two files an entry
   for (const auto& [Name, Content] : Files)
     for (const std::string& Word : Private) EXPECT_EQ(Content.find(Word), std::string::npos) << Name << ": " << Word;
+}
+
+// The maps are drawn on every processor; the files are the same as on one.
+TEST_F(ContestOutputProcess, TheFilesAreTheSameOnOneThreadAndOnSeveral) {
+  std::filesystem::create_directory("logs");
+  test::TSyntheticContest Contest = test::GenerateContest({.Stations = 24, .QsosPerStation = 30, .Seed = 5});
+  test::WriteTestLogs("logs", Contest.Logs);
+  ASSERT_EQ(RunTool({"contest", "--threads", "1", "-o", "one", "logs"}).ExitStatus, 0);
+  ASSERT_EQ(RunTool({"contest", "--threads", "4", "-o", "four", "logs"}).ExitStatus, 0);
+  const auto One = FilesUnder("one");
+  const auto Four = FilesUnder("four");
+  ASSERT_EQ(One.size(), 3 + 2 * Contest.Logs.size());
+  std::map<std::string, std::string> ByName;
+  for (const auto& [Name, Content] : Four) ByName[Name.substr(4)] = Content;
+  for (const auto& [Name, Content] : One) EXPECT_TRUE(ByName[Name.substr(3)] == Content) << Name;
 }
 
 // --notes holds each message as standard error shows it, and each entry's

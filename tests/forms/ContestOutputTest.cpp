@@ -28,7 +28,8 @@ TEST_F(ContestOutput, WritesTheTableTheReportsAndThePages) {
     Progress.push_back(Done);
   };
   WriteContestOutput(testing::SmallContest(), "out", Options);
-  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "index.html", "results.csv", "ubn"}));
+  EXPECT_EQ(DirectoryEntries("out"),
+            (std::vector<std::string>{"entries", "index.html", "results.csv", "style.css", "ubn"}));
   const std::vector<std::string> Stems = {"BX-B_432", "DL-OK1ABC-P_144", "S50AAA-P_144"};
   std::vector<std::string> Reports, Pages;
   for (const std::string& Stem : Stems) {
@@ -61,7 +62,7 @@ TEST_F(ContestOutput, AnEarlierRunIsReplacedAndItsOtherFilesKept) {
   jobs::TContestResult Contest = testing::SmallContest();
   Contest.Entries[0].Points = 1;
   WriteContestOutput(Contest, "out/", {});
-  EXPECT_NE(ReadFile("out/results.csv").find("\r\n144,SINGLE,1,S50AAA/P,JN76TO,6,2,2141,1,"), std::string::npos);
+  EXPECT_NE(ReadFile("out/results.csv").find("\r\n144,SINGLE,1,S50AAA/P,JN76TO,6,2,4,66.7,2141,1,"), std::string::npos);
   EXPECT_EQ(ReadFile("out/ubn/OLD_144.txt"), "kept");
 }
 

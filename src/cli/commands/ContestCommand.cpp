@@ -58,7 +58,7 @@ class TCommandSink : public jobs::TContestSink {
     Writer_->Finish();
     Err_ << ProgramName << ": " << ShownBytes(*Options_.OutputFolder) << ": results of " << Entries
          << (Entries == 1 ? " entry" : " entries")
-         << " written (index.html, results.csv, a UBN report and a page for each)\n";
+         << " written (index.html, results.csv, style.css, a UBN report and a page for each)\n";
   }
 
   // Ends the line of progress on the terminal, when one is open, so that a
