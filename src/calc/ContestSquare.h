@@ -18,11 +18,14 @@ inline constexpr std::size_t ScoredLocatorLength = 6;
 // (claims of up to 15 digits included) within 64 bits.
 inline constexpr std::int64_t LargestBandMultiplier = 1000;
 
-// The points of a QSO Distance km away (the sphere's, 0 in the own square)
-// on a band of Multiplier (1 to LargestBandMultiplier): the commenced
-// kilometres times the multiplier. 52.94 km at 2 gives 106.
+// The points of a QSO of Km commenced kilometres on a band of Multiplier (1
+// to LargestBandMultiplier): 53 km at 2 gives 106.
+inline std::int64_t QsoPointsOfKm(std::int64_t Km, std::int64_t Multiplier) { return Km * Multiplier; }
+
+// The points of a QSO Distance km away (the sphere's, 0 in the own square):
+// 52.94 km at 2 gives 106.
 inline std::int64_t QsoPoints(Extended Distance, std::int64_t Multiplier) {
-  return CommencedKm(Distance) * Multiplier;
+  return QsoPointsOfKm(CommencedKm(Distance), Multiplier);
 }
 
 }  // namespace qadrix

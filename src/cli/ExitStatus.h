@@ -1,4 +1,4 @@
-// The exit statuses of qadrix-cli, for the pair form and both subcommands.
+// The exit statuses of qadrix-cli, for the pair form and every subcommand.
 #pragma once
 
 namespace qadrix::cli {

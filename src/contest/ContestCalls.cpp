@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "contest/FieldText.h"
+#include "text/Blanks.h"
 #include "text/AsciiCase.h"
 
 namespace qadrix::contest {
@@ -22,7 +22,7 @@ std::string BaseCall(std::string_view Call) {
   std::string_view Longest;
   for (std::size_t Begin = 0; Begin <= Call.size();) {
     const std::size_t Slash = std::min(Call.find('/', Begin), Call.size());
-    const std::string_view Part = WithoutBlanks(Call.substr(Begin, Slash - Begin));
+    const std::string_view Part = WithoutBlanksAround(Call.substr(Begin, Slash - Begin));
     if (Part.size() > Longest.size()) Longest = Part;
     Begin = Slash + 1;
   }

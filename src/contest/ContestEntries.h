@@ -3,16 +3,17 @@
 // logs. Plain types, which the contest job hands to every face.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qadrix::contest {
 
-// What the cross-check makes of one QSO, in the order the rules try them.
+// What the cross-check makes of one QSO, in the order the rules try them. A
+// new verdict takes its row in VerdictTable below.
 enum class TContestVerdict : std::uint8_t {
   Invalid,         // date, time or call unreadable, the log's own station, or no 6 or 8-character received locator
   OutOfPeriod,     // outside every period of the rules
@@ -28,19 +29,50 @@ enum class TContestVerdict : std::uint8_t {
   Unique,          // the other station sent no log; the rules remove it
 };
 
-// Every verdict, in the order of the enumeration: the one list that the
-// results' counts and columns go through, so that a verdict added above
-// and here shows in all of them.
-inline constexpr TContestVerdict AllVerdicts[] = {
-    TContestVerdict::Invalid,   TContestVerdict::OutOfPeriod, TContestVerdict::NotEligible,
-    TContestVerdict::Duplicate, TContestVerdict::Confirmed,   TContestVerdict::NotInLog,
-    TContestVerdict::Time,      TContestVerdict::BustedLocator, TContestVerdict::BustedExchange,
-    TContestVerdict::BustedCall, TContestVerdict::Unverified, TContestVerdict::Unique,
+// How the pages tell the verdicts apart by colour, beside their words.
+enum class TVerdictTone : std::uint8_t {
+  Kept,       // the other log holds the QSO
+  Unchecked,  // nobody could check it, and it counts
+  SetAside,   // the rules alone took its points
+  Lost,       // the other log, or the QSO's own fields, took its points
 };
-inline constexpr std::size_t VerdictKinds = std::size(AllVerdicts);
 
-// The verdict's word in every output: "confirmed", "not-in-log", ...
-const char* VerdictWord(TContestVerdict Verdict);
+struct TVerdictFacts {
+  TContestVerdict Verdict;
+  const char* Word;  // in every output: "confirmed", "not-in-log", ...
+  bool KeepsPoints;  // the QSO scores its distance times the band's multiplier
+  TVerdictTone Tone;
+};
+
+// Every verdict, in the order of the enum.
+inline constexpr std::array VerdictTable = {
+    TVerdictFacts{TContestVerdict::Invalid, "invalid", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::OutOfPeriod, "out-of-period", false, TVerdictTone::SetAside},
+    TVerdictFacts{TContestVerdict::NotEligible, "not-eligible", false, TVerdictTone::SetAside},
+    TVerdictFacts{TContestVerdict::Duplicate, "duplicate", false, TVerdictTone::SetAside},
+    TVerdictFacts{TContestVerdict::Confirmed, "confirmed", true, TVerdictTone::Kept},
+    TVerdictFacts{TContestVerdict::NotInLog, "not-in-log", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::Time, "time", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::BustedLocator, "busted-locator", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::BustedExchange, "busted-exchange", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::BustedCall, "busted-call", false, TVerdictTone::Lost},
+    TVerdictFacts{TContestVerdict::Unverified, "unverified", true, TVerdictTone::Unchecked},
+    TVerdictFacts{TContestVerdict::Unique, "unique", false, TVerdictTone::SetAside},
+};
+inline constexpr std::size_t VerdictCount = VerdictTable.size();
+
+constexpr bool VerdictTableInEnumOrder() {
+  for (std::size_t Index = 0; Index < VerdictCount; ++Index)
+    if (static_cast<std::size_t>(VerdictTable[Index].Verdict) != Index) return false;
+  return true;
+}
+static_assert(VerdictTableInEnumOrder(), "VerdictTable holds each verdict at its value");
+
+inline const TVerdictFacts& FactsOf(TContestVerdict Verdict) {
+  return VerdictTable[static_cast<std::size_t>(Verdict)];
+}
+inline const char* VerdictWord(TContestVerdict Verdict) { return FactsOf(Verdict).Word; }
+inline bool KeepsPoints(TContestVerdict Verdict) { return FactsOf(Verdict).KeepsPoints; }
 
 struct TContestQso {
   long Line = 0;             // 1-based line of the record in its file

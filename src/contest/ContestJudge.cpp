@@ -65,10 +65,6 @@ const TWorkedEntry* Nearest(std::span<const TWorkedEntry> Block, std::int32_t Mi
   return &*After;
 }
 
-bool KeepsPoints(TContestVerdict Verdict) {
-  return Verdict == TContestVerdict::Confirmed || Verdict == TContestVerdict::Unverified;
-}
-
 bool SameLocator(const TIndexedQso& Qso, const std::string& ScoredLocator) {
   return std::memcmp(Qso.Locator, ScoredLocator.data(), ScoredLocatorLength) == 0;
 }
@@ -238,7 +234,7 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
       Verdict.OtherQso = Match.OtherQso;
       if (KeepsPoints(Match.Verdict)) CountedOfCall.emplace(Qso.Call, Index);
     }
-    const std::int64_t Points = KeepsPoints(Verdict.Verdict) && Verdict.DistanceKm != NoNumber ? Verdict.DistanceKm * Multiplier : 0;
+    const std::int64_t Points = JudgedPoints(Verdict, Multiplier);
     if (Points > 0) {
       ++Judged.ValidQsos;
       Judged.Points += Points;

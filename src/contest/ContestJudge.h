@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calc/ContestSquare.h"
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
 #include "contest/ContestEntries.h"
@@ -49,6 +50,12 @@ struct TJudgedQso {
   TContestVerdict Verdict = TContestVerdict::Invalid;
 };
 static_assert(sizeof(TJudgedQso) == 12, "the verdicts of a million QSOs are held at once");
+
+// What a judged QSO scores on a band of Multiplier: the rule's points of its
+// distance when its verdict keeps them, else 0.
+inline std::int64_t JudgedPoints(const TJudgedQso& Qso, std::int64_t Multiplier) {
+  return KeepsPoints(Qso.Verdict) && Qso.DistanceKm != NoNumber ? QsoPointsOfKm(Qso.DistanceKm, Multiplier) : 0;
+}
 
 // An entry's verdicts and the score they make.
 struct TJudgedLog {

@@ -8,7 +8,7 @@
 #include "calc/LocatorProblem.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestCalls.h"
-#include "contest/FieldText.h"
+#include "text/Blanks.h"
 #include "contest/QsoFields.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t LargestContestLogBytes = std::size_t{1} << 31;
 
 std::int32_t ReportNumber(std::string_view Report) {
-  Report = WithoutBlanks(Report);
+  Report = WithoutBlanksAround(Report);
   if (Report.empty() || Report.size() > 4 || !AllAsciiDigits(Report))
     return NoNumber;
   return std::stoi(std::string(Report));

@@ -27,10 +27,6 @@ std::string SerialText(std::int32_t Serial) { return Serial == NoNumber ? "none"
 // reports, where no file name of the manager belongs.
 std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log"; }
 
-bool KeepsPoints(TContestVerdict Verdict) {
-  return Verdict == TContestVerdict::Confirmed || Verdict == TContestVerdict::Unverified;
-}
-
 // Why a QSO's fields cannot be read, or name no other station.
 std::string InvalidReason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record) {
   if (Qso.Minute == NoNumber)
@@ -98,8 +94,7 @@ TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, const TEdi
   Told.Locator = Record.Locator;
   Told.Verdict = Judged.Verdict;
   if (Judged.DistanceKm != NoNumber) Told.DistanceKm = Judged.DistanceKm;
-  if (KeepsPoints(Judged.Verdict) && Told.DistanceKm)
-    Told.Points = *Told.DistanceKm * Rules_.BandMultiplier(Log.BandMhz).value_or(1);
+  Told.Points = JudgedPoints(Judged, Rules_.BandMultiplier(Log.BandMhz).value_or(1));
   Told.Reason = Reason(Log, Log.Qsos[Index], Record, Judged);
   if (Judged.Verdict == TContestVerdict::Duplicate || Judged.OtherLog == NoIndex) return Told;
   const TContestLog& Other = Logs_[Judged.OtherLog];

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "calc/ContestSquare.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestError.h"
 #include "contest/GlobPattern.h"
@@ -43,9 +44,6 @@ const TContestSection* TContestRules::SectionOf(std::string_view PSect) const {
 }
 
 namespace {
-
-// Far above any contest's band multiplier, as for the EDI check.
-constexpr std::int64_t LargestMultiplier = 1000;
 
 // The years of a period: those of a QSO's date (QsoFields.h).
 constexpr int FirstYear = 2000;
@@ -169,7 +167,7 @@ TContestBand BandOf(const TRulesReader& Reader, const toml::table& Table) {
                       Band.Mhz = *Mhz;
                     }},
                    {"multiplier", [&](const toml::node& Node, const std::string& Key) {
-                      Band.Multiplier = Reader.Whole(Node, Key, 1, LargestMultiplier);
+                      Band.Multiplier = Reader.Whole(Node, Key, 1, LargestBandMultiplier);
                     }}});
   if (Band.Mhz == 0) Reader.Refuse(Table.source(), "a [[band]] needs 'mhz'");
   return Band;

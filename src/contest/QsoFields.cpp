@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contest/FieldText.h"
+#include "text/Blanks.h"
 #include "text/AsciiDigits.h"
 
 namespace qadrix::contest {
@@ -35,8 +35,8 @@ std::int32_t DaysSince2000(int Year, int Month, int Day) {
 }  // namespace
 
 std::optional<std::int32_t> QsoMinute(std::string_view Date, std::string_view Time) {
-  Date = WithoutBlanks(Date);
-  Time = WithoutBlanks(Time);
+  Date = WithoutBlanksAround(Date);
+  Time = WithoutBlanksAround(Time);
   if ((Date.size() != 6 && Date.size() != 8) || Time.size() != 4 || !AllAsciiDigits(Date) || !AllAsciiDigits(Time))
     return std::nullopt;
   const int Year = Date.size() == 6 ? 2000 + Digits(Date.substr(0, 2)) : Digits(Date.substr(0, 4));
@@ -53,7 +53,7 @@ std::optional<std::int32_t> QsoMinute(std::string_view Date, std::string_view Ti
 }
 
 std::optional<std::int32_t> SerialNumber(std::string_view Serial) {
-  Serial = WithoutBlanks(Serial);
+  Serial = WithoutBlanksAround(Serial);
   std::size_t Count = 0;
   while (Count < Serial.size() && IsAsciiDigit(Serial[Count])) ++Count;
   if (Count == 0) return std::nullopt;

@@ -74,9 +74,9 @@ void TContestResultsText::EndBand() {
 std::string TContestResultsText::Text() {
   EndBand();
   std::string Text = Text_ + "\nVerdicts\n";
-  for (const TContestVerdict Verdict : jobs::AllVerdicts)
-    Text += "  " + Padded(jobs::VerdictWord(Verdict), 16) +
-            RightAligned(std::to_string(Counts_[static_cast<std::size_t>(Verdict)]), 9) + "\n";
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+    Text += "  " + Padded(Facts.Word, 16) +
+            RightAligned(std::to_string(Counts_[static_cast<std::size_t>(Facts.Verdict)]), 9) + "\n";
   return Text;
 }
 

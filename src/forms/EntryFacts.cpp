@@ -5,18 +5,15 @@
 
 namespace qadrix::forms {
 
-bool IsLost(jobs::TContestVerdict Verdict) {
-  return Verdict != jobs::TContestVerdict::Confirmed && Verdict != jobs::TContestVerdict::Unverified;
-}
-
 void CountVerdicts(const jobs::TContestEntry& Entry, TVerdictCounts& Counts) {
   for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts.at(static_cast<std::size_t>(Qso.Verdict));
 }
 
 std::vector<std::pair<jobs::TContestVerdict, long>> PresentVerdicts(const TVerdictCounts& Counts) {
   std::vector<std::pair<jobs::TContestVerdict, long>> Present;
-  for (const jobs::TContestVerdict Verdict : jobs::AllVerdicts)
-    if (const long Count = Counts[static_cast<std::size_t>(Verdict)]; Count > 0) Present.emplace_back(Verdict, Count);
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+    if (const long Count = Counts[static_cast<std::size_t>(Facts.Verdict)]; Count > 0)
+      Present.emplace_back(Facts.Verdict, Count);
   return Present;
 }
 

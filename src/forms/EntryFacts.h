@@ -11,18 +11,14 @@
 
 namespace qadrix::forms {
 
-// A QSO is lost when its verdict takes its points away: every verdict but
-// confirmed and unverified.
-bool IsLost(jobs::TContestVerdict Verdict);
-
 // The QSOs of each verdict, indexed by the verdict.
-using TVerdictCounts = std::array<long, jobs::VerdictKinds>;
+using TVerdictCounts = std::array<long, jobs::VerdictCount>;
 
 // Adds the verdicts of Entry's QSOs to Counts.
 void CountVerdicts(const jobs::TContestEntry& Entry, TVerdictCounts& Counts);
 
 // Each verdict of Counts with a count above 0, in the order the rules try
-// them (jobs::AllVerdicts).
+// them (jobs::VerdictTable).
 std::vector<std::pair<jobs::TContestVerdict, long>> PresentVerdicts(const TVerdictCounts& Counts);
 
 // Each verdict that the entry's QSOs have, with its number of QSOs.

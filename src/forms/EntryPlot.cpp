@@ -5,6 +5,7 @@
 #include "geo/Locator.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
+#include "text/Blanks.h"
 
 namespace qadrix::forms {
 
@@ -15,9 +16,7 @@ constexpr const char* Separator = " \u00B7 ";  // middle dot between parts of a 
 // Text trimmed of blanks and in capitals when it is a locator of 6 or 8
 // characters; empty otherwise.
 std::string MappableLocator(std::string_view Text) {
-  const std::size_t First = Text.find_first_not_of(' ');
-  if (First == std::string_view::npos) return "";
-  std::string Locator(Text.substr(First, Text.find_last_not_of(' ') - First + 1));
+  std::string Locator(WithoutBlanksAround(Text));
   std::transform(Locator.begin(), Locator.end(), Locator.begin(),
                  [](char Byte) { return Byte >= 'a' && Byte <= 'z' ? static_cast<char>(Byte - 'a' + 'A') : Byte; });
   const int Kind = LocatorKind(Locator);
@@ -31,7 +30,7 @@ std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const s
   Plot.CentreLocator = MappableLocator(Entry.Locator);
   if (Plot.CentreLocator.empty()) return std::nullopt;
   std::vector<std::string> Locators;  // of each QSO, empty for one that is not mapped
-  std::vector<bool> VerdictMapped(static_cast<std::size_t>(jobs::TContestVerdict::Unique) + 1, false);
+  std::vector<bool> VerdictMapped(jobs::VerdictCount, false);
   for (const jobs::TContestQso& Qso : Entry.Qsos) {
     Locators.push_back(MappableLocator(Qso.Locator));
     if (!Locators.back().empty()) VerdictMapped[static_cast<std::size_t>(Qso.Verdict)] = true;

@@ -1,7 +1,8 @@
 #include "forms/HtmlPage.h"
 
-#include <vector>
+#include <stdexcept>
 
+#include "jobs/ContestJob.h"
 #include "text/XmlText.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
@@ -10,26 +11,29 @@ namespace qadrix::forms {
 
 namespace {
 
-// The colours of the verdicts: a pale one for a row of a table, a strong
-// one for a marker of the map. Kept QSOs in green, lost ones in red, the
-// ones nobody could check in amber, the ones set aside by the rules alone in
-// grey; the verdict's word stands beside each colour, for readers who do not
-// tell them apart.
-struct TVerdictColours {
-  std::vector<std::string_view> Words;
+// The colours of a verdict's tone: a pale one for a row of a table, a
+// strong one for a marker of the map. Kept QSOs in green, lost ones in red,
+// the ones nobody could check in amber, the ones set aside by the rules
+// alone in grey; the verdict's word stands beside each colour, for readers
+// who do not tell them apart.
+struct TToneColours {
   const char* Row;
   const char* Marker;
 };
 
-const std::vector<TVerdictColours>& VerdictColours() {
-  static const std::vector<TVerdictColours> Colours = {
-      {{"confirmed"}, "#e3f4dd", "#1a9641"},
-      {{"unverified"}, "#fbf3d0", "#d9a400"},
-      {{"duplicate", "out-of-period", "not-eligible", "unique"}, "#ececec", "#808080"},
-      {{"not-in-log", "time", "busted-locator", "busted-exchange", "busted-call", "invalid"}, "#f9dcdc", "#d7191c"},
-  };
-  return Colours;
+TToneColours ColoursOf(jobs::TVerdictTone Tone) {
+  switch (Tone) {
+    case jobs::TVerdictTone::Kept: return {"#e3f4dd", "#1a9641"};
+    case jobs::TVerdictTone::Unchecked: return {"#fbf3d0", "#d9a400"};
+    case jobs::TVerdictTone::SetAside: return {"#ececec", "#808080"};
+    case jobs::TVerdictTone::Lost: break;
+  }
+  return {"#f9dcdc", "#d7191c"};
 }
+
+// The style sheet's rules of the verdicts' rows, a tone after the other.
+constexpr jobs::TVerdictTone ToneOrder[] = {jobs::TVerdictTone::Kept, jobs::TVerdictTone::Unchecked,
+                                            jobs::TVerdictTone::SetAside, jobs::TVerdictTone::Lost};
 
 // Nothing but the pages' own style sheets, the shared file and the page's
 // inline ones: no script runs and nothing else is fetched, whatever a log's
@@ -66,9 +70,9 @@ std::string ContestStyleSheet() {
       "td.number{text-align:right}\n"
       "figure.entry-map svg{max-width:100%;height:auto}\n"
       "p.facts{color:#444}\n";
-  for (const TVerdictColours& Colours : VerdictColours())
-    for (const std::string_view Word : Colours.Words)
-      Style += "." + VerdictClass(Word) + "{background:" + Colours.Row + "}\n";
+  for (const jobs::TVerdictTone Tone : ToneOrder)
+    for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+      if (Facts.Tone == Tone) Style += "." + VerdictClass(Facts.Word) + "{background:" + ColoursOf(Tone).Row + "}\n";
   return Style + PrintStyle;
 }
 
@@ -93,10 +97,9 @@ std::string HtmlPage(const std::string& Title, const std::string& Body, const st
 std::string VerdictClass(std::string_view VerdictWord) { return "verdict-" + std::string(VerdictWord); }
 
 std::string VerdictMarkerColour(std::string_view VerdictWord) {
-  for (const TVerdictColours& Colours : VerdictColours())
-    for (const std::string_view Word : Colours.Words)
-      if (Word == VerdictWord) return Colours.Marker;
-  return "#808080";
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
+    if (Facts.Word == VerdictWord) return ColoursOf(Facts.Tone).Marker;
+  throw std::invalid_argument("no verdict is called " + std::string(VerdictWord));
 }
 
 }  // namespace qadrix::forms

@@ -39,7 +39,8 @@ std::string HtmlPage(const std::string& Title, const std::string& Body, const st
 std::string VerdictClass(std::string_view VerdictWord);
 
 // The colour ("#1a9641") of a map's marker for a QSO of the verdict, in the
-// tone of the verdict's rows.
+// tone of the verdict's rows. A word that names no verdict is a fault of the
+// program: std::invalid_argument.
 std::string VerdictMarkerColour(std::string_view VerdictWord);
 
 }  // namespace qadrix::forms

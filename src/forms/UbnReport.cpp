@@ -43,7 +43,7 @@ std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& Shown
   std::string Lost;
   long LostCount = 0;
   for (const jobs::TContestQso& Qso : Entry.Qsos)
-    if (IsLost(Qso.Verdict)) {
+    if (!jobs::KeepsPoints(Qso.Verdict)) {
       Lost += LostQso(Qso);
       ++LostCount;
     }

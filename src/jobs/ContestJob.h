@@ -26,7 +26,6 @@ using contest::TContestError;
 using contest::LargestToleranceMinutes;
 
 // The verdicts, entries and result (contest/ContestEntries.h).
-using contest::AllVerdicts;
 using contest::EntryRow;
 using contest::ShownContestName;
 using contest::ShownSection;
@@ -34,8 +33,13 @@ using contest::TContestEntry;
 using contest::TContestQso;
 using contest::TContestResult;
 using contest::TContestVerdict;
-using contest::VerdictKinds;
 using contest::VerdictWord;
+using contest::KeepsPoints;
+using contest::FactsOf;
+using contest::TVerdictFacts;
+using contest::TVerdictTone;
+using contest::VerdictCount;
+using contest::VerdictTable;
 
 struct TContestOptions {
   std::vector<std::string> Logs;       // EDI files, or folders of them

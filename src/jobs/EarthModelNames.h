@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/Calculation.h"
@@ -24,6 +25,18 @@ inline std::optional<TEarthModel> EarthModelNamed(std::string_view Name) {
   for (const TEarthModelName& Each : EarthModelNames)
     if (Name == Each.Name) return Each.Model;
   return std::nullopt;
+}
+
+// How every face refuses another name, after the words for what names the
+// model: "option '--model' takes wgs84, 1924 or sphere", "model takes wgs84,
+// 1924 or sphere".
+inline std::string EarthModelRefusal(std::string_view Subject) {
+  std::string Text = std::string(Subject) + " takes ";
+  for (std::size_t Index = 0; Index < EarthModelNames.size(); ++Index) {
+    if (Index > 0) Text += Index + 1 == EarthModelNames.size() ? " or " : ", ";
+    Text += EarthModelNames[Index].Name;
+  }
+  return Text;
 }
 
 }  // namespace qadrix::jobs

@@ -17,6 +17,7 @@
 #include "text/ShownField.h"
 #include "work/InOrderWorkers.h"
 #include "work/Processors.h"
+#include "text/Blanks.h"
 
 namespace qadrix {
 
@@ -36,16 +37,11 @@ constexpr std::size_t StretchBytes = 64 * 1024;
 // distance of up to 5 whole digits, the point, the decimals and a blank.
 std::size_t LongestDistanceField(int Decimals) { return 20 + static_cast<std::size_t>(Decimals); }
 
-std::string_view WithoutBlanks(std::string_view Data) {
-  const std::size_t Begin = std::min(Data.find_first_not_of(" \t\r\n"), Data.size());
-  return Data.substr(Begin, Data.find_last_not_of(" \t\r\n") + 1 - Begin);
-}
-
 // ANT_PATH L: the contact went the long way round (ADIF's other values, G
 // grayline, O other and S short path, go the short way).
 bool OnLongPath(const TAdifField* AntennaPath) {
   if (AntennaPath == nullptr) return false;
-  const std::string_view Data = WithoutBlanks(AntennaPath->Text);
+  const std::string_view Data = WithoutBlanksAround(AntennaPath->Text);
   return Data == "L" || Data == "l";
 }
 
@@ -100,7 +96,7 @@ struct TPairDistance {
 void Refuse(const TAdifRecord& Record, const TAdifField& Field, std::string_view Kind, const std::string& Problem,
             TStretchFill& Result) {
   const TAdifField* Call = FindAdifField(Record, "CALL");
-  const std::string Who = Call != nullptr ? CutField(WithoutBlanks(Call->Text)) : "a record without CALL";
+  const std::string Who = Call != nullptr ? CutField(WithoutBlanksAround(Call->Text)) : "a record without CALL";
   Result.Refusals.push_back(TRefusal{Field.Data.Begin, Kind,
                                      Who + ": " + AsciiCapitals(CutField(Field.Name)) + " \"" +
                                          CutField(Field.Text) + "\": " + Problem});

@@ -12,6 +12,7 @@
 #include "text/ShownField.h"
 #include "work/InOrderWorkers.h"
 #include "work/Processors.h"
+#include "text/Blanks.h"
 
 namespace qadrix {
 
@@ -21,11 +22,8 @@ namespace {
 constexpr Extended NoDistance = -1;  // in the kept distances
 
 std::optional<std::int64_t> WholeNumber(std::string_view Text) {
-  const std::size_t Begin = Text.find_first_not_of(' ');
-  const std::size_t End = Text.find_last_not_of(' ');
-  if (Begin == std::string_view::npos) return std::nullopt;
-  Text = Text.substr(Begin, End - Begin + 1);
-  if (Text.size() > 15 || !AllAsciiDigits(Text))
+  Text = WithoutBlanksAround(Text);
+  if (Text.empty() || Text.size() > 15 || !AllAsciiDigits(Text))
     return std::nullopt;
   return std::stoll(std::string(Text));
 }
@@ -80,8 +78,7 @@ struct TFoundWarning {
 // trimmed: a QSO's call with blanks before it is claimed without them, or a
 // corrected log would never agree with itself.
 bool SameOdx(const TOdx& Claimed, std::string_view Call, const std::string& Locator, std::int64_t Km) {
-  Call.remove_prefix(std::min(Call.find_first_not_of(" \t"), Call.size()));
-  return EqualIgnoringAsciiCase(Claimed.Call, Call) && Claimed.Locator == Locator && Claimed.Km == Km;
+  return EqualIgnoringAsciiCase(Claimed.Call, WithoutBlanksAround(Call)) && Claimed.Locator == Locator && Claimed.Km == Km;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ jobs::TAdifFillOptions FillOptions(const std::string& Model, int Decimals, bool 
                                    const py::object& MyLocator) {
   jobs::TAdifFillOptions Options;
   const std::optional<jobs::TEarthModel> Named = jobs::EarthModelNamed(Model);
-  if (!Named) throw py::value_error("model takes 'wgs84', '1924' or 'sphere'");
+  if (!Named) throw py::value_error(jobs::EarthModelRefusal("model"));
   Options.Model = *Named;
   if (Decimals < 0 || Decimals > jobs::MostAdifDecimals)
     throw py::value_error("decimals takes a whole number from 0 to " + std::to_string(jobs::MostAdifDecimals));

@@ -138,7 +138,7 @@ std::string_view TLocatorColumn::Text(std::size_t Index, std::string& Room) cons
 
 jobs::TEarthModel ModelNamed(const std::string& Name) {
   if (const std::optional<jobs::TEarthModel> Model = jobs::EarthModelNamed(Name)) return *Model;
-  throw py::value_error("model must be 'wgs84', '1924' or 'sphere', not '" + Name + "'");
+  throw py::value_error(jobs::EarthModelRefusal("model"));
 }
 
 // The arrays of the result, filled by the job's threads: numpy arrays of

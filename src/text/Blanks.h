@@ -1,5 +1,6 @@
 // Blanks, space and tab, as the lines of logs and of pairs hold them around
-// and between their fields.
+// and between their fields: the one rule for every field of every log format
+// (EDI, ADIF, the contest's cross-check) and of the pairs and positions.
 #pragma once
 
 #include <string_view>

@@ -5,6 +5,8 @@ Usage: check_rooms.py SRC_DIR RULE
   layers      no folder includes a folder above it in LAYERS
   cli-rooms   CLI11 stays in cli/args/, and each room of cli/ out of those below it
   shares      no folder's own files hold more than MAX_SHARE of the lines
+  rooms-doc   the column "Includes of the project" of docs/rooms.md names
+              exactly the rooms that each folder's files include
 Exits 1 with one line for each breach.
 """
 
@@ -110,7 +112,67 @@ def check_shares(src):
     return breaches
 
 
-RULES = {"layers": check_layers, "cli-rooms": check_cli_rooms, "shares": check_shares}
+def included_rooms(src, folder):
+    """The rooms of src/ that the files of folder include, itself left out."""
+    rooms = set()
+    for path in sources(folder):
+        for kind, name in includes(path):
+            if kind != '"' or "/" not in name:
+                continue
+            head = name.split("/", 1)[0]
+            owner = PREFIX_OWNER.get(head, head)
+            if owner in LAYERS and owner != folder.name:
+                rooms.add(owner)
+    return rooms
+
+
+DOC_COLUMN = "Includes of the project"
+DOC_ROOM = re.compile(r"^`([a-z]+)/`$")
+# Words of the column that name no room: "jobs and its own folder only".
+DOC_WORDS = re.compile(r"\band its own folder only\b|\bits own folder only\b")
+
+
+def documented_rooms(cell):
+    """The rooms that a cell of the column names: "jobs, `qadrix/qadrix.h`", "—"."""
+    rooms = set()
+    for part in re.split(r",| and ", DOC_WORDS.sub("", cell)):
+        name = part.strip().strip("`")
+        if not name or name == "—":
+            continue
+        head = name.split("/", 1)[0] if "/" in name else name
+        rooms.add(PREFIX_OWNER.get(head, head))
+    return rooms
+
+
+def check_rooms_doc(src):
+    doc = src.parent / "docs" / "rooms.md"
+    column = None
+    documented = {}
+    for line in doc.read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if not line.startswith("|"):
+            column = None
+        elif DOC_COLUMN in cells:
+            column = cells.index(DOC_COLUMN)
+        elif column is not None and DOC_ROOM.match(cells[0]):
+            documented[DOC_ROOM.match(cells[0]).group(1)] = documented_rooms(cells[column])
+    breaches = []
+    for folder in sorted(p for p in src.iterdir() if p.is_dir()):
+        if folder.name not in documented:
+            breaches.append(f"docs/rooms.md has no row for {folder.name}/")
+            continue
+        real = included_rooms(src, folder)
+        said = documented.pop(folder.name)
+        for room in sorted(real - said):
+            breaches.append(f"{folder.name}/ includes {room}, which docs/rooms.md leaves out")
+        for room in sorted(said - real):
+            breaches.append(f"docs/rooms.md says {folder.name}/ includes {room}, which none of its files does")
+    for room in sorted(documented):
+        breaches.append(f"docs/rooms.md has a row for {room}/, which src/ does not hold")
+    return breaches
+
+
+RULES = {"layers": check_layers, "cli-rooms": check_cli_rooms, "shares": check_shares, "rooms-doc": check_rooms_doc}
 
 
 def main():

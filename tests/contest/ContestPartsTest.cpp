@@ -53,6 +53,7 @@ TEST(QsoMinuteTest, ReadsYymmddAndYyyymmddWithBlanksAround) {
   ASSERT_TRUE(Minute);
   EXPECT_EQ(QsoMinute("20260905", " 1400 "), Minute);
   EXPECT_EQ(QsoMinute(" 260905", "1401"), *Minute + 1);
+  EXPECT_EQ(QsoMinute("260905\t", "\t1400\t"), Minute);  // tabs are blanks too
   EXPECT_EQ(QsoMinute("260906", "1400"), *Minute + 24 * 60);
   EXPECT_EQ(QsoMinute("000101", "0000"), 0);
   EXPECT_EQ(QsoMinute("240301", "0000"), QsoMinute("240228", "0000").value() + 2 * 24 * 60);  // a leap year

@@ -66,6 +66,16 @@ const TVerdictRow VerdictRows[] = {
        A.Qsos[0].Time = "1400 ";
      },
      TContestVerdict::Confirmed},
+    // A tab after a field is a blank around it, after the time as after the
+    // locator, in both logs.
+    {"ConfirmedWithTabsAfterTheTimeAndTheLocator",
+     [](TTestLog& A, TTestLog& W) {
+       A.Qsos[0].Time = "1400\t";
+       A.Qsos[0].Locator = "JN88NC\t";
+       W.Qsos[0].Time = "\t1400\t";
+       W.Qsos[0].ReceivedSerial = "001\t";
+     },
+     TContestVerdict::Confirmed},
     {"ConfirmedWithAnEightCharacterLocator", [](TTestLog& A, TTestLog&) { A.Qsos[0].Locator = "JN88NC44"; },
      TContestVerdict::Confirmed},
     {"ConfirmedWhenTheOtherSideMiscopiedTheCall", [](TTestLog&, TTestLog& W) { W.Qsos[0].Call = "S50AAB"; },

@@ -2,6 +2,8 @@
 // of logs escaped, the map inline.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SmallContest.h"
 #include "forms/EntryPage.h"
 #include "forms/HtmlPage.h"
@@ -78,6 +80,19 @@ TEST(HtmlPages, EntryPageHasARowPerQsoColouredByVerdictAndTheMapInline) {
   EXPECT_NE(Page.find("#map .band-0{fill:#1a9641}\n#map .band-1{fill:#d7191c}\n</style>"), std::string::npos);
   EXPECT_NE(Page.find("<a href=\"../ubn/S50AAA-P_144.txt\">"), std::string::npos);
   EXPECT_NE(Page.find("<a href=\"../index.html\">"), std::string::npos);
+}
+
+// Every verdict has its row colour and its marker colour, from its tone;
+// a word that names no verdict is refused, not painted grey.
+TEST(HtmlPages, EveryVerdictIsColouredByItsTone) {
+  const std::string Page = ContestStyleSheet();
+  for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable) {
+    EXPECT_NE(Page.find("." + VerdictClass(Facts.Word) + "{background:#"), std::string::npos) << Facts.Word;
+    if (Facts.Tone == jobs::TVerdictTone::Lost) EXPECT_EQ(VerdictMarkerColour(Facts.Word), "#d7191c") << Facts.Word;
+  }
+  EXPECT_EQ(VerdictMarkerColour("confirmed"), "#1a9641");
+  EXPECT_EQ(VerdictMarkerColour("unique"), VerdictMarkerColour("duplicate"));
+  EXPECT_THROW(VerdictMarkerColour("lost"), std::invalid_argument);
 }
 
 TEST(HtmlPages, EntryPageWithoutAMapSaysWhy) {

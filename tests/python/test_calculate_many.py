@@ -109,7 +109,7 @@ def test_errors_name_what_is_wrong(a, b, error, words):
 
 
 def test_an_unknown_model_is_a_value_error():
-    with pytest.raises(ValueError, match="'wgs84', '1924' or 'sphere'"):
+    with pytest.raises(ValueError, match="^model takes wgs84, 1924 or sphere$"):
         qadrix.calculate_many(["JO65"], ["JO66"], model="WGS84")
 
 

@@ -97,7 +97,7 @@ def test_fill_adif_is_the_tools_fill(options, arguments, tmp_path):
 
 
 def test_fill_adif_refuses_what_the_tool_refuses(tmp_path):
-    with pytest.raises(ValueError, match="model takes"):
+    with pytest.raises(ValueError, match="^model takes wgs84, 1924 or sphere$"):
         qadrix.fill_adif(ADIF_LOG, model="mars")
     with pytest.raises(ValueError, match="decimals takes"):
         qadrix.fill_adif(ADIF_LOG, decimals=10)

@@ -47,7 +47,7 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   std::map<std::string, jobs::TEarthModel> Models;
   for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
   Adif.add_option("--model", Options.Fill.Model)
-      ->transform(RefusedWith(CLI::CheckedTransformer(Models), "option '--model' takes wgs84, 1924 or sphere"));
+      ->transform(RefusedWith(CLI::CheckedTransformer(Models), jobs::EarthModelRefusal("option '--model'")));
   std::vector<std::string> Decimals;
   for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
   Adif.add_option("--decimals", Options.Fill.Decimals)

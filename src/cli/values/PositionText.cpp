@@ -56,11 +56,6 @@ std::string DmsText(const std::string& Text) {
 
 std::string Quoted(const std::string& Text) { return "'" + Text + "'"; }
 
-std::string_view WithoutBlanks(std::string_view Text) {
-  const std::size_t Begin = std::min(Text.find_first_not_of(" \t"), Text.size());
-  return Text.substr(Begin, Text.find_last_not_of(" \t") + 1 - Begin);
-}
-
 std::size_t DigitsFrom(std::string_view Text, std::size_t Position) {
   std::size_t End = Position;
   while (End < Text.size() && IsAsciiDigit(Text[End])) ++End;
@@ -134,7 +129,7 @@ bool IsSum(std::string_view Dms) {
 
 // The text GeographicLib is given for an angle as the user wrote it.
 std::string AngleText(const std::string& Given) {
-  const std::string_view Trimmed = WithoutBlanks(Given);
+  const std::string_view Trimmed = WithoutBlanksAround(Given);
   if (IsExponentNumber(Trimmed)) return FixedNotationOf(Given, Trimmed);
   return DmsText(Given);
 }
