@@ -119,7 +119,11 @@ TEST_F(ContestOutputProcess, TheFilesAreTheSameOnOneThreadAndOnSeveral) {
   test::TSyntheticContest Contest = test::GenerateContest({.Stations = 24, .QsosPerStation = 30, .Seed = 5});
   test::WriteTestLogs("logs", Contest.Logs);
   ASSERT_EQ(RunTool({"contest", "--threads", "1", "-o", "one", "logs"}).ExitStatus, 0);
-  ASSERT_EQ(RunTool({"contest", "--threads", "4", "-o", "four", "logs"}).ExitStatus, 0);
+  const TToolRun Several = RunTool({"contest", "--threads", "4", "-o", "four", "logs"});
+  ASSERT_EQ(Several.ExitStatus, 0);
+  // The coasts' readers on the workers print nothing of their own.
+  EXPECT_EQ(Several.Err.find("HDF5"), std::string::npos) << Several.Err;
+  EXPECT_NE(Several.Err.find("qadrix-cli: four: results of 24 entries written"), std::string::npos) << Several.Err;
   const auto One = FilesUnder("one");
   const auto Four = FilesUnder("four");
   ASSERT_EQ(One.size(), 3 + 2 * Contest.Logs.size());

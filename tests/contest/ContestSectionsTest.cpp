@@ -74,21 +74,20 @@ class ContestSectionsTest : public test_support::TWorkingDirectoryTest {
 };
 
 TEST_F(ContestSectionsTest, ASectionSpelledThreeWaysIsOneRankedTogether) {
+  TTestLog Leader = Station(3, "SINGLE");
+  Leader.Qsos.push_back({.Call = "OK1ZZZ", .SentSerial = "002", .Locator = "JO70AA"});  // unverified, far: it leads
   const TContestResult Result =
-      Judge({Station(0, "SINGLE"), Station(1, "single"), Station(2, "Single "), Station(3, "SINGLE"),
-             Station(4, "MULTI")});
+      Judge({Station(0, "SINGLE"), Station(1, "single"), Station(2, "Single "), Leader, Station(4, "MULTI")});
   ASSERT_EQ(Result.Entries.size(), 5u);
   std::vector<int> Ranks;
   for (const TContestEntry& Entry : Result.Entries) {
     if (Entry.Section == "MULTI") continue;
     EXPECT_EQ(Entry.Section, "SINGLE") << Entry.Call;
-    ASSERT_EQ(Entry.Qsos.size(), 1u) << Entry.Call;  // the whole entry, handed out with its QSOs
+    EXPECT_FALSE(Entry.Qsos.empty()) << Entry.Call;  // the whole entry, handed out with its QSOs
     Ranks.push_back(Entry.Rank);
   }
   std::sort(Ranks.begin(), Ranks.end());
-  ASSERT_EQ(Ranks.size(), 4u);
-  EXPECT_EQ(Ranks.front(), 1);
-  EXPECT_GT(Ranks.back(), 1);
+  EXPECT_EQ(Ranks, (std::vector<int>{1, 2, 2, 2}));  // one ranking, ties sharing a place
 }
 
 TEST_F(ContestSectionsTest, APSectNoSectionOfTheRulesTakesIsToldAndRankedAsWritten) {

@@ -89,9 +89,9 @@ TEST_F(ContestOutput, AFileThatCannotBeWrittenIsNamedAndTheResultsPageIsNotWritt
     EXPECT_EQ(Error.FileName(), "out/ubn/S50AAA-P_144.txt");
   }
   EXPECT_EQ(DirectoryEntries("out/ubn"), std::vector<std::string>{"S50AAA-P_144.txt"});
-  // The table came first and is whole; the results page, written last, is
-  // not there to link pages that are missing.
-  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "results.csv", "ubn"}));
+  // The table and the style came first and are whole; the results page,
+  // written last, is not there to link pages that are missing.
+  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "results.csv", "style.css", "ubn"}));
 }
 
 bool IsRegularFile(const std::string& Path) {

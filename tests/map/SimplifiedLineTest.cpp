@@ -54,7 +54,7 @@ TEST(SimplifiedLine, KeepsTheShapeAndNothingMore) {
       {"CornerKept", {{0, 0}, {50, 0}, {100, 0}, {100, 50}, {100, 100}}, 0.5, 3},
       {"WobbleBelowTolerance", {{0, 0}, {10, 0.3}, {20, -0.3}, {30, 0.2}, {40, 0}}, 0.5, 2},
       {"WobbleAboveTolerance", {{0, 0}, {10, 2}, {20, -2}, {30, 2}, {40, 0}}, 0.5, 5},
-      {"ClosedRing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0.5, 4},
+      {"ClosedRingKeepsItsCornersAndItsEnd", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0.5, 5},
   };
   for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Name);
