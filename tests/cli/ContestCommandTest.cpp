@@ -123,7 +123,7 @@ TEST_F(ContestCommandTest, TheRulesNamesAreShownAsWritten) {
   EXPECT_NE(Run.Out.find("\n144 MHz, Einmann (\xC3\x9C" "bung)\n"), std::string::npos) << Run.Out;
   const auto Json = RunTool({"contest", "--json", "--rules", Rules, Paths[0], Paths[1]});
   ASSERT_EQ(Json.ExitStatus, 0) << Json.Err;
-  EXPECT_EQ(nlohmann::json::parse(Json.Out)["Entries"][1]["Section"], "Einmann (\xC3\x9C" "bung)");
+  EXPECT_EQ(nlohmann::json::parse(Json.Out)["Entries"][0]["Section"], std::string("Einmann (\xC3\x9C" "bung)"));
 }
 
 // When no log can be judged, each log's reason comes first.

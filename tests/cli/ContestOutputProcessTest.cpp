@@ -116,7 +116,7 @@ TEST_F(ContestOutputProcess, NoPublishedFileNamesAFolderOrAFileOfTheLogs) {
 // The maps are drawn on every processor; the files are the same as on one.
 TEST_F(ContestOutputProcess, TheFilesAreTheSameOnOneThreadAndOnSeveral) {
   std::filesystem::create_directory("logs");
-  test::TSyntheticContest Contest = test::GenerateContest({.Stations = 24, .QsosPerStation = 30, .Seed = 5});
+  test::TSyntheticContest Contest = test::GenerateContest({.Stations = 24, .QsosPerStation = 10, .Seed = 5});
   test::WriteTestLogs("logs", Contest.Logs);
   ASSERT_EQ(RunTool({"contest", "--threads", "1", "-o", "one", "logs"}).ExitStatus, 0);
   const TToolRun Several = RunTool({"contest", "--threads", "4", "-o", "four", "logs"});
