@@ -1,5 +1,6 @@
 #include "map/ProjectedLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -19,6 +20,21 @@ constexpr double WidestTurnDeg = 20;
 
 // A point on the grid of the disc's line decimals, in whole steps of it.
 using TGridSpot = std::pair<long long, long long>;
+
+// A closed ring (an islet, a pond) no wider and no taller than three steps
+// of the grid: a speck at the drawing's resolution, which the map leaves
+// out. Open pieces stay, however short: they join the pieces of other bins
+// into whole coasts.
+constexpr long long SpeckSteps = 3;
+
+bool IsSpeck(const std::vector<TGridSpot>& Spots) {
+  if (Spots.front() != Spots.back()) return false;
+  const auto [Left, Right] = std::minmax_element(Spots.begin(), Spots.end(),
+                                                 [](const TGridSpot& A, const TGridSpot& B) { return A.first < B.first; });
+  const auto [Top, Bottom] = std::minmax_element(Spots.begin(), Spots.end(),
+                                                 [](const TGridSpot& A, const TGridSpot& B) { return A.second < B.second; });
+  return Right->first - Left->first <= SpeckSteps && Bottom->second - Top->second <= SpeckSteps;
+}
 
 }  // namespace
 
@@ -41,7 +57,7 @@ bool TProjectedLines::JumpsAcrossAntipode(const TProjected& Previous, const TPro
 // grid, written as a move to its first point and lines by whole steps from
 // there ("M120.5 88.1l0.4-1.2 3 0"): steps between spots of the grid, so
 // that no rounding adds up along the line. A piece that keeps fewer than two
-// spots is a dot at this resolution and is left out.
+// spots is a dot at this resolution and is left out, as is a speck.
 void TProjectedLines::AppendPiece(const std::vector<TPagePoint>& Piece, std::string& PathData) const {
   const double Step = std::pow(10.0, -Disc_.LineDecimals);
   std::vector<TGridSpot> Spots;
@@ -49,7 +65,7 @@ void TProjectedLines::AppendPiece(const std::vector<TPagePoint>& Piece, std::str
     const TGridSpot Spot = {std::llround(Point.X / Step), std::llround(Point.Y / Step)};
     if (Spots.empty() || Spot != Spots.back()) Spots.push_back(Spot);
   }
-  if (Spots.size() < 2) return;
+  if (Spots.size() < 2 || IsSpeck(Spots)) return;
   const auto Shown = [&](long long Steps) { return XmlNumber(static_cast<double>(Steps) * Step, Disc_.LineDecimals); };
   PathData += 'M' + Shown(Spots[0].first) + ' ' + Shown(Spots[0].second) + 'l';
   for (std::size_t Index = 1; Index < Spots.size(); ++Index) {
