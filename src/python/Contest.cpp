@@ -22,6 +22,13 @@ void Warnings(const std::vector<std::string>& Messages) {
   for (const std::string& Message : Messages) WarnOfLog(jobs::ShownBytes(Message));
 }
 
+// Minutes as an int; bool, though an int to Python, is no number of minutes.
+int ToleranceMinutes(const py::object& Tolerance) {
+  if (!py::isinstance<py::int_>(Tolerance) || py::isinstance<py::bool_>(Tolerance))
+    throw py::type_error("tolerance must be an int (minutes) or None, not " + TypeName(Tolerance));
+  return Tolerance.cast<int>();
+}
+
 }  // namespace
 
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
