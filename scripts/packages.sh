@@ -4,13 +4,14 @@
 # The window: what ./scripts/run.sh configures and builds.
 WINDOW_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 # qadrix-cli, on top of the window's packages. Its maps read the coasts of
-# gmt-gshhg-low with libnetcdf and render PNG and PDF with librsvg on cairo
-# (found through pkg-config). GeographicLib reads positions in degrees,
+# gmt-gshhg-low with libnetcdf (and HDF5 beneath it, told not to print its
+# errors) and render PNG and PDF with librsvg on cairo (found through
+# pkg-config). GeographicLib reads positions in degrees,
 # minutes and seconds and gives the ADIF fill the WGS 84 distance of nearly
 # antipodal points; libnova the sunrise and sunset; toml++ the contest rules
 # files of the contest command.
 CLI_PACKAGES=(nlohmann-json3-dev libcli11-dev libgeographiclib-dev libnova-dev
-  pkg-config libnetcdf-dev librsvg2-dev libcairo2-dev gmt-gshhg-low libtomlplusplus-dev)
+  pkg-config libnetcdf-dev libhdf5-dev librsvg2-dev libcairo2-dev gmt-gshhg-low libtomlplusplus-dev)
 # The Python module qadrix, on top of qadrix-cli's packages.
 PYTHON_PACKAGES=(pybind11-dev python3-dev)
 # Building the Debian packages, on top of all three: dpkg-buildflags and

@@ -5,15 +5,22 @@
 // QADRIX_CONTEST_QSOS (per station, default 400); 2500 and 400 make the
 // contest of a million QSOs. Beside it, two large logs whose QSOs must each
 // be looked up among all of the other's (CrossCheckTwoLargeLogs): the time
-// grows with the QSOs, not with their square.
+// grows with the QSOs, not with their square. The result files of -o
+// (ResultFilesOfAllLogs) against the JSON of --json (JsonOfAllLogs), on one
+// thread and on every processor, with the size of the entries' pages: the
+// goals are pages of a 400-QSO log under 150 KB, and -o within 10 times the
+// cost of the judging alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "forms/ContestJson.h"
+#include "forms/ContestOutput.h"
 #include "jobs/ContestJob.h"
 #include "logs/EdiCheck.h"
 #include "logs/EdiLog.h"
@@ -75,6 +82,51 @@ void CrossCheckAllLogs(benchmark::State& State) {
   }
 }
 BENCHMARK(CrossCheckAllLogs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The judging with its JSON written, as --json does, into a string let go
+// piece by piece.
+void JsonOfAllLogs(benchmark::State& State) {
+  qadrix::jobs::TContestOptions Options;
+  Options.Logs = ContestLogs();
+  Options.Threads = static_cast<unsigned>(State.range(0));
+  for (auto _ : State) {
+    std::size_t Bytes = 0;
+    qadrix::forms::TContestJsonSink Sink([&Bytes](const std::string& Piece) { Bytes += Piece.size(); });
+    qadrix::jobs::JudgeContest(Options, Sink);
+    Sink.Finish();
+    benchmark::DoNotOptimize(Bytes);
+  }
+}
+BENCHMARK(JsonOfAllLogs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The judging with every result file written, as -o does: each entry's page
+// with its map and its UBN report, results.csv and index.html. Counters:
+// the entries' pages' mean and largest size (KB), and the folder's (MB).
+void ResultFilesOfAllLogs(benchmark::State& State) {
+  qadrix::jobs::TContestOptions Options;
+  Options.Logs = ContestLogs();
+  Options.Threads = static_cast<unsigned>(State.range(0));
+  const std::string Folder = QADRIX_BENCH_FOLDER "/contest-results";
+  for (auto _ : State) {
+    std::filesystem::remove_all(Folder);
+    qadrix::forms::TContestOutputWriter Writer(Folder, {});
+    qadrix::jobs::JudgeContest(Options, Writer);
+    Writer.Finish();
+  }
+  std::uintmax_t PageBytes = 0, LargestPage = 0, FolderBytes = 0, Pages = 0;
+  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder)) {
+    if (!Entry.is_regular_file()) continue;
+    FolderBytes += Entry.file_size();
+    if (Entry.path().parent_path().filename() != "entries") continue;
+    ++Pages;
+    PageBytes += Entry.file_size();
+    LargestPage = std::max(LargestPage, Entry.file_size());
+  }
+  State.counters["PageKB"] = static_cast<double>(PageBytes) / static_cast<double>(std::max<std::uintmax_t>(Pages, 1)) / 1000;
+  State.counters["LargestPageKB"] = static_cast<double>(LargestPage) / 1000;
+  State.counters["FolderMB"] = static_cast<double>(FolderBytes) / 1e6;
+}
+BENCHMARK(ResultFilesOfAllLogs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Two logs of Qsos QSOs each, written once for each size: S50AAA worked
 // Qsos stations that sent no log, each once; OE3XYZ logged S50AAA Qsos

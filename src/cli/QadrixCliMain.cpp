@@ -94,7 +94,7 @@ int Run(int ArgumentCount, const char* const* Arguments) {
                              [&](std::ostream& Out) { return RunEdiCommand(CommandLine.Edi, Out, std::cerr); });
       case TCommand::Contest: {
         TContestCommandOptions Contest = CommandLine.Contest;
-        Contest.ProgressOnTerminal = ::isatty(STDERR_FILENO) == 1;
+        Contest.ErrorIsTerminal = ::isatty(STDERR_FILENO) == 1;
         std::vector<std::string> Logs = Contest.Logs;
         Logs.insert(Logs.end(), Contest.Checklogs.begin(), Contest.Checklogs.end());
         return RunLogCommand(Logs, [&](std::ostream& Out) { return RunContestCommand(Contest, Out, std::cerr); });

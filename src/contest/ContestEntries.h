@@ -82,7 +82,7 @@ struct TContestQso {
   std::int64_t Points = 0;   // what it scores after the cross-check
   std::optional<std::int64_t> DistanceKm;  // commenced km by the rule, when both locators allow it
   std::string Reason;        // a sentence naming what the other log holds
-  std::string OtherFile;     // the other station's log, when one was looked at
+  std::string OtherCall;     // the PCall of the other station's log, when one was looked at
   long OtherLine = 0;        // the matching record's line there, 0 for none
   std::string OtherRecord;   // that record as written, for the reports; only of a QSO that scores 0
 };
@@ -99,6 +99,8 @@ struct TContestEntry {
   long ClaimedQsos = 0;
   long ValidQsos = 0;     // QSOs that keep points
   int Rank = 0;           // 1-based place in its band and section
+  bool CheckLog = false;        // no rank, no place; it still confirms others' QSOs
+  std::string CheckLogReason;   // e.g. "received 2026-09-10 08:00 UTC, after the deadline", "PSect CHECK LOG"
   std::optional<std::size_t> BestDx;  // index into Qsos of the longest QSO that keeps points
   std::vector<TContestQso> Qsos;      // in the order of the file
 };
@@ -117,6 +119,7 @@ struct TContestResult {
   // logs that could not be read and were left out, a file given twice, a
   // station's second log on a band.
   std::vector<std::string> Messages;
+  std::size_t ReaderWarnings = 0;  // how many of Messages are warnings of the reader
   // A log could not be read or placed, and was left out (its message is
   // among Messages).
   bool SomeLogLeftOut = false;

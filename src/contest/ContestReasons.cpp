@@ -23,8 +23,9 @@ std::string Hhmm(std::int32_t Minute) {
 
 std::string SerialText(std::int32_t Serial) { return Serial == NoNumber ? "none" : std::to_string(Serial); }
 
-// "S50AAA's log (s50aaa.edi)"
-std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log (" + Log.File + ")"; }
+// "S50AAA's log": by its call alone, for the reasons reach the published
+// reports, where no file name of the manager belongs.
+std::string LogName(const TContestLog& Log) { return CutField(Log.Call) + "'s log"; }
 
 // Why a QSO's fields cannot be read, or name no other station.
 std::string InvalidReason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record) {
@@ -97,7 +98,7 @@ TContestQso TContest::Told(const TContestLog& Log, std::size_t Index, const TEdi
   Told.Reason = Reason(Log, Log.Qsos[Index], Record, Judged);
   if (Judged.Verdict == TContestVerdict::Duplicate || Judged.OtherLog == NoIndex) return Told;
   const TContestLog& Other = Logs_[Judged.OtherLog];
-  Told.OtherFile = Other.File;
+  Told.OtherCall = Other.Call;
   if (Judged.OtherQso == NoIndex) return Told;
   Told.OtherLine = Other.Qsos[Judged.OtherQso].Line;
   // The other record goes to the reports of lost QSOs only: kept for

@@ -21,6 +21,15 @@ std::string QsoJson(const jobs::TContestQso& Qso) {
       .dump();
 }
 
+// The entry's longest QSO that keeps points, or null.
+TJson BestDxJson(const jobs::TContestEntry& Entry) {
+  if (!Entry.BestDx) return nullptr;
+  const jobs::TContestQso& Best = Entry.Qsos.at(*Entry.BestDx);
+  return TJson{{"Call", ShownField(Best.Call)},
+               {"Locator", ShownField(Best.Locator)},
+               {"Km", Best.DistanceKm ? TJson(*Best.DistanceKm) : TJson(nullptr)}};
+}
+
 // The entry's object, its QSOs written one after the other into Out.
 void AppendEntryJson(const jobs::TContestEntry& Entry, std::string& Out) {
   const std::string Heading = TJson{{"File", ShownBytes(Entry.File)},
@@ -28,8 +37,14 @@ void AppendEntryJson(const jobs::TContestEntry& Entry, std::string& Out) {
                                     {"Band", Entry.BandMhz},
                                     {"Section", ShownSection(Entry)},
                                     {"Locator", ShownField(Entry.Locator)},
+                                    {"Rank", Entry.CheckLog ? TJson(nullptr) : TJson(Entry.Rank)},
+                                    {"CheckLog", Entry.CheckLog},
+                                    {"ClaimedQsos", Entry.ClaimedQsos},
+                                    {"ValidQsos", Entry.ValidQsos},
+                                    {"LostQsos", Entry.ClaimedQsos - Entry.ValidQsos},
                                     {"ClaimedPoints", Entry.ClaimedPoints},
-                                    {"Points", Entry.Points}}
+                                    {"Points", Entry.Points},
+                                    {"BestDx", BestDxJson(Entry)}}
                                   .dump();
   Out.append(Heading, 0, Heading.size() - 1);  // without its closing brace
   Out += ",\"Qsos\":[";

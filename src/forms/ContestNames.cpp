@@ -1,13 +1,12 @@
 #include "forms/ContestNames.h"
 
 #include "text/ShownBytes.h"
-#include "text/ShownField.h"
 #include "text/Utf8.h"
 
 namespace qadrix::forms {
 
 std::string ShownSection(const jobs::TContestEntry& Entry) {
-  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownField(Entry.Section);
+  return Entry.SectionOfRules ? EscapedText(Entry.Section) : ShownBytes(Entry.Section);
 }
 
 std::string ShownContestName(const jobs::TContestResult& Result) {

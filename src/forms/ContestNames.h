@@ -11,7 +11,8 @@
 
 namespace qadrix::forms {
 
-// The rules' section name, else PSect as ShownField shows it.
+// The rules' section name, else PSect whole as ShownBytes shows it (the
+// section a results page is headed with is never cut).
 std::string ShownSection(const jobs::TContestEntry& Entry);
 
 // The rules' name, else TName as ShownBytes shows it.

@@ -7,6 +7,7 @@
 #include "files/Folders.h"
 #include "map/MapDrawing.h"
 #include "forms/EntryFileNames.h"
+#include "forms/HtmlPage.h"
 #include "forms/EntryPage.h"
 #include "forms/EntryPlot.h"
 #include "forms/ResultsCsv.h"
@@ -55,7 +56,7 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
   for (const std::string& File : Ranked.Files)
     if (const std::optional<TFileIdentity> Identity = FileIdentity(File)) Inputs_.insert(*Identity);
   if (!Inputs_.empty()) {
-    for (const char* Name : {"results.csv", "index.html"}) RefuseInput(InFolder(Folder_, Name));
+    for (const char* Name : {"results.csv", "index.html", StyleSheetName}) RefuseInput(InFolder(Folder_, Name));
     for (const std::string& Stem : Stems_) {
       RefuseInput(InFolder(UbnFolder_, Stem + ".txt"));
       RefuseInput(InFolder(PageFolder_, Stem + ".html"));
@@ -64,20 +65,25 @@ void TContestOutputWriter::Begin(const jobs::TContestResult& Ranked) {
   MakeFolder(Folder_);
   for (const std::string& Made : {UbnFolder_, PageFolder_}) MakeOwnFolder(Made);
   ReplaceNameWhole(InFolder(Folder_, "results.csv"), ResultsCsv(Rows_));
+  ReplaceNameWhole(InFolder(Folder_, StyleSheetName), ContestStyleSheet());
 }
 
-void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
+void TContestOutputWriter::Work(std::size_t Index, const jobs::TContestEntry& Entry) {
   ReplaceNameWhole(InFolder(UbnFolder_, Stems_[Index] + ".txt"), UbnReport(Entry, ShownContestName(Rows_)));
   const std::optional<map::TMapPlot> Plot = EntryPlot(Entry, ShownContestName(Rows_));
   std::optional<TEntryMap> Map;
   if (Plot) Map = TEntryMap{map::DrawMapSvg(*Plot, Options_.GshhgFolder), Plot->Groups};
   ReplaceNameWhole(InFolder(PageFolder_, Stems_[Index] + ".html"),
                    EntryPage(Entry, ShownContestName(Rows_), Stems_[Index], Map));
+}
+
+void TContestOutputWriter::Take(std::size_t Index, jobs::TContestEntry& Entry) {
+  CountVerdicts(Entry, Verdicts_);
   if (Options_.Progress) Options_.Progress(Index + 1, Rows_.Entries.size());
 }
 
 void TContestOutputWriter::Finish() {
-  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_));
+  ReplaceNameWhole(InFolder(Folder_, "index.html"), ResultsPage(Rows_, Stems_, Verdicts_));
 }
 
 void WriteContestOutput(const jobs::TContestResult& Result, const std::string& Folder,
@@ -86,6 +92,7 @@ void WriteContestOutput(const jobs::TContestResult& Result, const std::string& F
   Writer.Begin(Result);
   for (std::size_t Index = 0; Index < Result.Entries.size(); ++Index) {
     jobs::TContestEntry Entry = Result.Entries[Index];
+    Writer.Work(Index, Entry);
     Writer.Take(Index, Entry);
   }
   Writer.Finish();

@@ -1,5 +1,6 @@
 // The folder of a judged contest's results (-o DIR):
 //   DIR/results.csv           the results table (ResultsCsv.h)
+//   DIR/style.css             the style sheet the pages share (HtmlPage.h)
 //   DIR/ubn/STEM.txt          each entry's UBN report (UbnReport.h)
 //   DIR/entries/STEM.html     each entry's page with its map (EntryPage.h)
 //   DIR/index.html            the results page linking them (ResultsPage.h)
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/EntryFacts.h"
 #include "jobs/ContestJob.h"
 #include "logs/LogFiles.h"
 #include "map/GshhgLines.h"
@@ -26,21 +28,26 @@ namespace qadrix::forms {
 
 struct TContestOutputOptions {
   std::string GshhgFolder = map::GshhgFolder;  // the coasts of the maps
-  // Told after each entry's page, with the number done and the number of
+  // Told after each entry's page, in the order of the entries, with the number done and the number of
   // entries, for progress shown on a terminal; may be empty.
   std::function<void(std::size_t Done, std::size_t Total)> Progress;
 };
 
 // Writes the files as the entries are handed out: results.csv first, each
-// entry's UBN report and page as it comes, index.html at the end from the
-// rows kept, so that no more than one entry's QSOs are held.
+// entry's UBN report and page on the worker that told it (the maps drawn on
+// every processor), index.html at the end from the rows kept, so that no
+// more than the entries in the workers' hands are held with their QSOs.
 class TContestOutputWriter : public jobs::TContestSink {
  public:
   TContestOutputWriter(std::string Folder, TContestOutputOptions Options);
-  // Makes the folders, names the files and writes results.csv. Throws
+  // Makes the folders, names the files and writes results.csv and style.css. Throws
   // TContestError naming a file to be written that is one of Ranked.Files,
   // before any is written, or DIR/ubn or DIR/entries when it is a link.
   void Begin(const jobs::TContestResult& Ranked) override;
+  // Writes the entry's UBN report and page, its map drawn; safe on several
+  // threads at once.
+  void Work(std::size_t Index, const jobs::TContestEntry& Entry) override;
+  // Counts the entry's verdicts for index.html and tells the progress.
   void Take(std::size_t Index, jobs::TContestEntry& Entry) override;
   // Writes index.html.
   void Finish();
@@ -56,6 +63,7 @@ class TContestOutputWriter : public jobs::TContestSink {
   std::set<TFileIdentity> Inputs_;
   std::vector<std::string> Stems_;
   jobs::TContestResult Rows_;  // the entries as rows of the results (jobs::EntryRow)
+  TVerdictCounts Verdicts_{};  // of the entries taken so far
 };
 
 // Writes every file into Folder, made (with its subfolders) where missing,

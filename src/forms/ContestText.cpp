@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "forms/ContestNames.h"
+#include "forms/EntryFacts.h"
 #include "text/ShownBytes.h"
 #include "text/ShownField.h"
 
@@ -28,12 +29,18 @@ std::string BestDxText(const TContestEntry& Entry) {
   return ShownField(Qso.Call) + " " + ShownField(Qso.Locator) + " " + std::to_string(*Qso.DistanceKm) + " km";
 }
 
-std::string EntryLine(const TContestEntry& Entry) {
-  return RightAligned(std::to_string(Entry.Rank), 4) + "  " + Padded(ShownField(Entry.Call), 12) + "  " +
-         Padded(ShownField(Entry.Locator), 8) + RightAligned(std::to_string(Entry.ClaimedQsos), 6) +
-         RightAligned(std::to_string(Entry.ValidQsos), 7) + RightAligned(std::to_string(Entry.ClaimedPoints), 10) +
-         RightAligned(std::to_string(Entry.Points), 10) + "  " + BestDxText(Entry) + "\n";
+// The columns after the rank: call, locator, QSOs claimed, valid and lost,
+// the share lost, points claimed and final, best DX.
+std::string EntryColumns(const TContestEntry& Entry) {
+  return Padded(ShownField(Entry.Call), 12) + "  " + Padded(ShownField(Entry.Locator), 8) +
+         RightAligned(std::to_string(Entry.ClaimedQsos), 6) + RightAligned(std::to_string(Entry.ValidQsos), 7) +
+         RightAligned(std::to_string(LostQsos(Entry)), 6) +
+         RightAligned(PercentText(LostQsos(Entry), Entry.ClaimedQsos), 7) +
+         RightAligned(std::to_string(Entry.ClaimedPoints), 10) + RightAligned(std::to_string(Entry.Points), 10) +
+         "  " + BestDxText(Entry) + "\n";
 }
+
+constexpr const char* ColumnHeads = "Call          Locator   QSOs  Valid  Lost  Lost%   Claimed    Points  Best DX\n";
 
 }  // namespace
 
@@ -42,19 +49,31 @@ TContestResultsText::TContestResultsText(const std::string& ShownContestName) {
 }
 
 void TContestResultsText::Add(const TContestEntry& Entry) {
-  if (First_ || BandMhz_ != Entry.BandMhz || Section_ != Entry.Section) {
+  if (BandMhz_ != Entry.BandMhz) EndBand();
+  BandMhz_ = Entry.BandMhz;
+  CountVerdicts(Entry, Counts_);
+  if (Entry.CheckLog) {
+    CheckLogs_ += EntryColumns(Entry);
+    return;
+  }
+  if (!Section_ || *Section_ != Entry.Section) {
     Text_ += "\n" + std::to_string(Entry.BandMhz) + " MHz, " +
              (Entry.Section.empty() ? std::string("no section") : ShownSection(Entry)) + "\n";
-    Text_ += "Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n";
-    First_ = false;
-    BandMhz_ = Entry.BandMhz;
+    Text_ += std::string("Rank  ") + ColumnHeads;
     Section_ = Entry.Section;
   }
-  Text_ += EntryLine(Entry);
-  for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts_[static_cast<std::size_t>(Qso.Verdict)];
+  Text_ += RightAligned(std::to_string(Entry.Rank), 4) + "  " + EntryColumns(Entry);
 }
 
-std::string TContestResultsText::Text() const {
+void TContestResultsText::EndBand() {
+  if (!CheckLogs_.empty())
+    Text_ += "\n" + std::to_string(BandMhz_) + " MHz, check logs\n" + ColumnHeads + CheckLogs_;
+  CheckLogs_.clear();
+  Section_.reset();
+}
+
+std::string TContestResultsText::Text() {
+  EndBand();
   std::string Text = Text_ + "\nVerdicts\n";
   for (const jobs::TVerdictFacts& Facts : jobs::VerdictTable)
     Text += "  " + Padded(Facts.Word, 16) +

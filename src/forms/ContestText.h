@@ -1,11 +1,13 @@
 // The results of a judged contest as text: per band and section the ranked
-// entries (rank, call, locator, QSOs claimed and valid, points claimed and
-// final, best DX), then how many QSOs got each verdict.
+// entries (rank, call, locator, QSOs claimed, valid and lost, the share
+// lost, points claimed and final, best DX), each band's check logs after its
+// sections without rank, then how many QSOs got each verdict.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 
+#include "forms/EntryFacts.h"
 #include "jobs/ContestJob.h"
 
 namespace qadrix::forms {
@@ -17,14 +19,17 @@ class TContestResultsText {
   explicit TContestResultsText(const std::string& ShownContestName);
   void Add(const jobs::TContestEntry& Entry);
   // The whole text, the verdicts' counts at its end.
-  std::string Text() const;
+  std::string Text();
 
  private:
+  // Ends the band of the entries added last with its check logs.
+  void EndBand();
+
   std::string Text_;
-  std::array<long, jobs::VerdictCount> Counts_{};
-  bool First_ = true;
-  int BandMhz_ = 0;      // of the entry added last
-  std::string Section_;  // of the entry added last
+  std::string CheckLogs_;  // the lines of the band's check logs, told after its sections
+  TVerdictCounts Counts_{};
+  int BandMhz_ = 0;  // of the entry added last; 0 before the first
+  std::optional<std::string> Section_;  // of the ranked entry added last in the band
 };
 
 }  // namespace qadrix::forms

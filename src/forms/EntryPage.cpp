@@ -54,13 +54,15 @@ std::string EntryPage(const jobs::TContestEntry& Entry, const std::string& Shown
   const std::string BestDx = BestDxText(Entry);
   std::string Body = "<p><a href=\"../index.html\">All results</a> &middot; <a href=\"../ubn/" + Stem +
                      ".txt\">UBN report</a></p>\n";
-  Body += "<p class=\"facts\">Log " + LogText(Entry.File) + "; locator " + LogField(Entry.Locator) + "; section " +
-          HtmlEscaped(ShownSection(Entry)) + ", rank " + std::to_string(Entry.Rank) + ".<br>\n" +
-          std::to_string(Entry.ClaimedQsos) + " QSOs claimed, " + std::to_string(Entry.ValidQsos) + " valid; " +
+  Body += "<p class=\"facts\">Locator " + LogField(Entry.Locator) + "; section " +
+          HtmlEscaped(ShownSection(Entry)) + ", " + HtmlEscaped(StandingText(Entry)) + ".<br>\n" +
+          std::to_string(Entry.ClaimedQsos) + " QSOs claimed, " + std::to_string(Entry.ValidQsos) + " valid, " +
+          std::to_string(LostQsos(Entry)) + " lost (" + PercentText(LostQsos(Entry), Entry.ClaimedQsos) + "%); " +
           std::to_string(Entry.ClaimedPoints) + " points claimed, " + std::to_string(Entry.Points) + " final" +
           (BestDx.empty() ? "" : "; best DX " + HtmlEscaped(BestDx)) + ".<br>\nVerdicts: " +
           VerdictCountText(Entry) + ".</p>\n";
-  return HtmlPage(Title, Body + MapFigure(Entry, Map) + QsoTable(Entry), MapStyle(Map));
+  return HtmlPage(Title, Body + MapFigure(Entry, Map) + QsoTable(Entry), std::string("../") + StyleSheetName,
+                  MapStyle(Map));
 }
 
 }  // namespace qadrix::forms

@@ -52,6 +52,7 @@ std::optional<map::TMapPlot> EntryPlot(const jobs::TContestEntry& Entry, const s
     Plot.Markers.push_back({Locators[Index], ShownField(Qso.Call),
                             GroupOfVerdict[static_cast<std::size_t>(Qso.Verdict)], map::TClaim::None});
   }
+  Plot.LineDecimals = 0;  // the page shows the map at most at its own size
   Plot.Title = ShownField(Entry.Call) + (ShownContestName.empty() ? "" : Separator + ShownContestName);
   Plot.Subtitle = Plot.CentreLocator + Separator + std::to_string(Entry.BandMhz) + " MHz" + Separator +
                   std::to_string(Plot.Markers.size()) + (Plot.Markers.size() == 1 ? " QSO" : " QSOs") + " mapped";

@@ -1,6 +1,6 @@
-// The frame of the contest's HTML pages: one static page with its style
-// sheet inside, readable offline in any browser, with no script. Texts from
-// logs reach a page only through LogText.
+// The frame of the contest's HTML pages: static pages that share one style
+// sheet file, readable offline in any browser and printable on A4, with no
+// script. Texts from logs reach a page only through LogText and LogField.
 #pragma once
 
 #include <string>
@@ -21,9 +21,18 @@ std::string LogText(std::string_view Bytes);
 // shows it: a long one by its start and length (ShownField), then escaped.
 std::string LogField(std::string_view Bytes);
 
+// The style sheet that every page of the folder shares (style.css), with
+// its print style for A4.
+std::string ContestStyleSheet();
+
+// The file name of the shared style sheet in the output folder.
+inline constexpr const char* StyleSheetName = "style.css";
+
 // The whole document: Title (HTML already escaped) in <title> and <h1>,
-// then Body (HTML); PageStyle (CSS) after the common style sheet.
-std::string HtmlPage(const std::string& Title, const std::string& Body, const std::string& PageStyle = "");
+// then Body (HTML); the shared style sheet linked as StyleSheetLink
+// ("style.css", "../style.css"), PageStyle (CSS) inline after it.
+std::string HtmlPage(const std::string& Title, const std::string& Body, const std::string& StyleSheetLink,
+                     const std::string& PageStyle = "");
 
 // The CSS class of a verdict's row, whose colour tells the verdict:
 // "verdict-confirmed", "verdict-not-in-log", ...

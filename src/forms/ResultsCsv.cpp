@@ -1,6 +1,7 @@
 #include "forms/ResultsCsv.h"
 
 #include "forms/CsvText.h"
+#include "forms/EntryFacts.h"
 #include "text/ShownBytes.h"
 #include "forms/ContestNames.h"
 
@@ -8,8 +9,8 @@ namespace qadrix::forms {
 
 namespace {
 
-// A field of a log (call, locator, PSect) or a file name whole, never cut as
-// the reports quote a long field: a table's cell must tell its entries apart.
+// A field of a log (call, locator, PSect) whole, never cut as the reports
+// quote a long field: a table's cell must tell its entries apart.
 std::string LogField(const std::string& Bytes) { return NotAFormula(ShownBytes(Bytes)); }
 
 // The rules' section name as written, else PSect whole.
@@ -18,10 +19,16 @@ std::string SectionField(const jobs::TContestEntry& Entry) {
 }
 
 std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {
-  std::vector<std::string> Fields = {std::to_string(Entry.BandMhz),      SectionField(Entry),
-                                     std::to_string(Entry.Rank),         LogField(Entry.Call),
-                                     LogField(Entry.Locator),            std::to_string(Entry.ClaimedQsos),
-                                     std::to_string(Entry.ValidQsos),    std::to_string(Entry.ClaimedPoints),
+  std::vector<std::string> Fields = {std::to_string(Entry.BandMhz),
+                                     SectionField(Entry),
+                                     Entry.CheckLog ? "" : std::to_string(Entry.Rank),
+                                     LogField(Entry.Call),
+                                     LogField(Entry.Locator),
+                                     std::to_string(Entry.ClaimedQsos),
+                                     std::to_string(Entry.ValidQsos),
+                                     std::to_string(LostQsos(Entry)),
+                                     PercentText(LostQsos(Entry), Entry.ClaimedQsos),
+                                     std::to_string(Entry.ClaimedPoints),
                                      std::to_string(Entry.Points)};
   if (Entry.BestDx) {
     const jobs::TContestQso& Best = Entry.Qsos.at(*Entry.BestDx);
@@ -31,15 +38,14 @@ std::vector<std::string> EntryFields(const jobs::TContestEntry& Entry) {
   } else {
     Fields.insert(Fields.end(), 3, "");
   }
-  Fields.push_back(LogField(Entry.File));
   return Fields;
 }
 
 }  // namespace
 
 std::string ResultsCsv(const jobs::TContestResult& Result) {
-  std::string Csv = CsvRecord({"Band", "Section", "Rank", "Call", "Locator", "ClaimedQsos", "ValidQsos",
-                               "ClaimedPoints", "Points", "BestDxCall", "BestDxLocator", "BestDxKm", "File"});
+  std::string Csv = CsvRecord({"Band", "Section", "Rank", "Call", "Locator", "ClaimedQsos", "ValidQsos", "LostQsos",
+                               "LostPercent", "ClaimedPoints", "Points", "BestDxCall", "BestDxLocator", "BestDxKm"});
   for (const jobs::TContestEntry& Entry : Result.Entries) Csv += CsvRecord(EntryFields(Entry));
   return Csv;
 }

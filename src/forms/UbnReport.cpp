@@ -9,11 +9,13 @@ namespace qadrix::forms {
 
 namespace {
 
+// The other station's log by its call, never by its file's name, which the
+// manager alone knows.
 std::string OtherLogLine(const jobs::TContestQso& Qso) {
-  if (Qso.OtherFile.empty()) return "  Other log: none\n";
-  const std::string File = ShownBytes(Qso.OtherFile);
-  if (Qso.OtherLine == 0) return "  Other log: " + File + ", no matching record\n";
-  return "  Other log: " + File + " line " + std::to_string(Qso.OtherLine) + ": " + ShownBytes(Qso.OtherRecord) +
+  if (Qso.OtherCall.empty()) return "  Other log: none\n";
+  const std::string Log = ShownField(Qso.OtherCall) + "'s log";
+  if (Qso.OtherLine == 0) return "  Other log: " + Log + ", no matching record\n";
+  return "  Other log: " + Log + " line " + std::to_string(Qso.OtherLine) + ": " + ShownBytes(Qso.OtherRecord) +
          "\n";
 }
 
@@ -29,11 +31,11 @@ std::string LostQso(const jobs::TContestQso& Qso) {
 std::string UbnReport(const jobs::TContestEntry& Entry, const std::string& ShownContestName) {
   std::string Report = "UBN report: " + ShownField(Entry.Call) + " on " + std::to_string(Entry.BandMhz) + " MHz" +
                        (ShownContestName.empty() ? "" : ", " + ShownContestName) + "\n";
-  Report += "Log: " + ShownBytes(Entry.File) + "\n";
-  Report += "Locator " + ShownField(Entry.Locator) + ", section " + ShownSection(Entry) + ", rank " +
-            std::to_string(Entry.Rank) + "\n";
+  Report += "Locator " + ShownField(Entry.Locator) + ", section " + ShownSection(Entry) + ", " +
+            StandingText(Entry) + "\n";
   Report += "QSOs: " + std::to_string(Entry.ClaimedQsos) + " claimed, " + std::to_string(Entry.ValidQsos) +
-            " valid\n";
+            " valid, " + std::to_string(LostQsos(Entry)) + " lost (" + PercentText(LostQsos(Entry), Entry.ClaimedQsos) +
+            "%)\n";
   Report += "Points: " + std::to_string(Entry.ClaimedPoints) + " claimed, " + std::to_string(Entry.Points) +
             " final\n";
   const std::string BestDx = BestDxText(Entry);

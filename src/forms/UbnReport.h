@@ -3,11 +3,11 @@
 // every other verdict that takes points away) with its line, call, received
 // locator, verdict and reason, and the other station's record that decided
 // it. Plain UTF-8 text, lines ended by LF; bytes of the logs outside
-// printable ASCII as \xHH, the names of the rules file as written. A lost
-// QSO reads:
+// printable ASCII as \xHH, the names of the rules file as written; logs
+// named by their calls, never by a path or file name. A lost QSO reads:
 //   Line 45: DL1ABC JO31AA: not-in-log
 //     DL1ABC's log holds no QSO with S50AAA
-//     Other log: dl1abc.edi, no matching record
+//     Other log: DL1ABC's log, no matching record
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "contest/ContestJudge.h"
 #include "contest/ContestRules.h"
+#include "contest/SectionSpellings.h"
 #include "files/FileErrors.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
@@ -104,11 +105,18 @@ class TLogCollector {
   void Take(const TGivenLog& Given, TReadOutcome& Outcome) {
     if (!Outcome.Read) return LeaveOut(Outcome.Failure);
     for (const std::string& Warning : Outcome.Read->Log.Edi.Warnings.Texts())
+    {
       Result_.Messages.push_back(Given.File + ": warning: " + Warning);
+      ++Result_.ReaderWarnings;
+    }
     TContestLog Log = contest::NumberedLog(std::move(*Outcome.Read), Calls_);
-    if (!Rules_.BandMultiplier(Log.BandMhz))
-      return LeaveOut(Given.File + ": the " + std::to_string(Log.BandMhz) +
-                      " MHz band is not one of the contest's; the log is left out");
+    // Not a broken log but one of another contest's band: told, and no
+    // reason for the run to fail.
+    if (!Rules_.BandMultiplier(Log.BandMhz)) {
+      Result_.Messages.push_back(Given.File + ": the " + std::to_string(Log.BandMhz) +
+                                 " MHz band is not one of the contest's; the log is left out");
+      return;
+    }
     const std::uint64_t Key = std::uint64_t{static_cast<std::uint32_t>(Log.BandMhz)} << 32 | Log.Station;
     const auto [Slot, New] = SlotOfStation_.try_emplace(Key, Logs_.size());
     if (New) {
@@ -180,6 +188,18 @@ std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TCo
   return Order;
 }
 
+// Sections as entrants meant them: without sections of the rules, PSect's
+// spellings of one section made one; with them, each PSect that matches none
+// of their patterns told (the entry keeps PSect as its section).
+void SettleSections(const TContestRules& Rules, std::vector<TContestEntry>& Entries,
+                    std::vector<std::string>& Messages) {
+  if (Rules.Sections.empty()) return contest::UnifySectionSpellings(Entries);
+  for (const TContestEntry& Entry : Entries)
+    if (!Entry.SectionOfRules)
+      Messages.push_back(Entry.File + ": PSect \"" + Entry.Section +
+                         "\" matches no section of the rules; the entry is ranked in a section of that name");
+}
+
 // Keeps every entry handed out.
 class TWholeResult : public TContestSink {
  public:
@@ -229,18 +249,22 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
       [&Judged](std::size_t Index, contest::TJudgedLog& Log) { Judged[Index] = std::move(Log); });
   for (std::size_t Index = 0; Index < Entries.size(); ++Index)
     Result.Entries.push_back(Contest.EntryRow(Entries[Index], Judged[Index]));
+  SettleSections(Contest.Rules(), Result.Entries, Result.Messages);
   const std::vector<std::size_t> Order = RankEntries(Contest.Rules(), Result.Entries);
 
   Sink.Begin(Result);
-  // Each entry is told in words on a worker, handed out in the order of the
-  // results and let go; its verdicts go with it.
+  // Each entry is told in words on a worker, where the sink does its work
+  // with it, then handed out in the order of the results and let go; its
+  // verdicts go with it.
   ForEachInOrder<TContestEntry>(
       Order.size(), Threads,
       [&](std::size_t Index, TContestEntry& Entry) {
         contest::TJudgedLog& Verdicts = Judged[Order[Index]];
         Entry = Contest.Entry(Entries[Order[Index]], Verdicts);
+        Entry.Section = Result.Entries[Index].Section;
         Entry.Rank = Result.Entries[Index].Rank;
         Verdicts = {};
+        Sink.Work(Index, Entry);
       },
       [&Sink](std::size_t Index, TContestEntry& Entry) {
         Sink.Take(Index, Entry);

@@ -54,6 +54,11 @@ class TContestSink {
   // Before any entry: the result with its entries ranked, each as a row of
   // the results (EntryRow).
   virtual void Begin(const TContestResult& Ranked) = 0;
+  // Each entry with its QSOs on the worker thread that told it, several
+  // entries at once, before Take of the same entry: the work of a form that
+  // needs no order (an entry's own files, its map drawn), so that it runs on
+  // every processor. Nothing by default.
+  virtual void Work(std::size_t /*Index*/, const TContestEntry& /*Entry*/) {}
   // Each entry with its QSOs, in the order of Ranked.Entries (Index).
   virtual void Take(std::size_t Index, TContestEntry& Entry) = 0;
 };

@@ -47,6 +47,7 @@ struct TMapDisc {
   double Cy = 0;
   double R = 0;
   double RadiusKm = 0;
+  int LineDecimals = 1;  // of the points of coasts, borders and grid lines (TMapPlot::LineDecimals)
 };
 
 struct TPagePoint {

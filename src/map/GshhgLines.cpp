@@ -1,5 +1,6 @@
 #include "map/GshhgLines.h"
 
+#include <hdf5.h>
 #include <netcdf.h>
 
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace {
 class TNetCdfFile {
  public:
   explicit TNetCdfFile(const std::string& FileName) : FileName_(FileName) {
+    // libnetcdf reads the file through HDF5, which prints each failed lookup
+    // (of attributes that netCDF only probes for) on standard error unless
+    // told not to, and that is told for each thread: maps drawn on several
+    // threads would flood the terminal. Every failure reaches the caller.
+    H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
     Check(nc_open(FileName.c_str(), NC_NOWRITE, &Id_), "cannot open");
   }
   ~TNetCdfFile() { nc_close(Id_); }

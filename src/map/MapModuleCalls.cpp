@@ -1,6 +1,7 @@
 #include "map/MapModuleCalls.h"
 
 #include <exception>
+#include <mutex>
 #include <new>
 
 #include "map/MapModuleLoad.h"
@@ -96,6 +97,10 @@ int FileResolution(TGshhgResolution Resolution) {
 std::vector<TLonLatLine> ModuleGshhgLines(const std::string& Folder, TGshhgKind Kind, TGshhgResolution Resolution,
                                           const TBinFilter& WantedBin) {
   const qadrix_map_module_table& Module = MapModule();
+  // libnetcdf keeps state of its own for each file it opens and is not safe
+  // on several threads: maps drawn at once read their coasts in turn.
+  static std::mutex OneReader;
+  const std::lock_guard Turn(OneReader);
   const TBinFilter TakeAll = [](const TGshhgBin&) { return true; };
   TReceived Into;
   Into.Wanted = WantedBin ? &WantedBin : &TakeAll;

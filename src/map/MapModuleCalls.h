@@ -14,7 +14,8 @@
 namespace qadrix::map {
 
 // The lines of the GSHHG file of Kind and Resolution in Folder (GshhgFolder
-// normally), as ReadGshhgLines gives them. Throws TGshhgError.
+// normally), as ReadGshhgLines gives them; safe on several threads, which
+// read one after the other. Throws TGshhgError.
 std::vector<TLonLatLine> ModuleGshhgLines(const std::string& Folder, TGshhgKind Kind, TGshhgResolution Resolution,
                                           const TBinFilter& Wanted);
 

@@ -40,6 +40,11 @@ struct TMapPlot {
   // Lines of facts under the legend (a pair's distance and azimuths).
   std::vector<std::string> Notes;
   std::optional<double> RadiusKm;  // chosen by the user; else from the farthest point
+  // The decimals of the user units that the points of coasts, borders and
+  // grid lines are written to, each line simplified to half that step: 1
+  // for a map that may be enlarged (a PDF, a large PNG); 0 for one shown at
+  // most at its size of 1000 pixels, where a finer step is not seen.
+  int LineDecimals = 1;
 };
 
 }  // namespace qadrix::map

@@ -376,7 +376,7 @@ TMapFrame FrameOf(const TMapPlot& Plot) {
     FarthestKm = std::max(FarthestKm, Places.back().DistanceKm);
   }
   const TRangeRings Rings = Plot.RadiusKm ? RingsFor(*Plot.RadiusKm) : RingsHolding(FarthestKm);
-  return {Projection, Rings, {DiscCx, DiscCy, DiscR, Rings.RadiusKm}, std::move(Places)};
+  return {Projection, Rings, {DiscCx, DiscCy, DiscR, Rings.RadiusKm, Plot.LineDecimals}, std::move(Places)};
 }
 
 bool IsOnDisc(const TMapFrame& Frame, std::size_t Index) { return Frame.Places[Index].DistanceKm <= Frame.Disc.RadiusKm; }

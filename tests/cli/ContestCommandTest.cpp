@@ -46,8 +46,12 @@ TEST_F(ContestCommandTest, TextResultsPerBandAndSectionThenEveryVerdictCounted) 
   EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
   EXPECT_NE(Run.Out.find("144 MHz, MULTI\n"), std::string::npos) << Run.Out;
   EXPECT_NE(Run.Out.find("144 MHz, SINGLE\n"), std::string::npos);
-  EXPECT_NE(Run.Out.find("Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n"), std::string::npos);
-  EXPECT_NE(Run.Out.find("   1  S50AAA        JN76TO       2      2       200       277  OE3XYZ JN88NC 202 km\n"), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find("Rank  Call          Locator   QSOs  Valid  Lost  Lost%   Claimed    Points  Best DX\n"),
+            std::string::npos);
+  EXPECT_NE(Run.Out.find("   1  S50AAA        JN76TO       2      2     0    0.0       200       277  OE3XYZ JN88NC "
+                         "202 km\n"),
+            std::string::npos)
+      << Run.Out;
   for (const char* Count : {"  confirmed               2\n", "  unverified              1\n", "  not-in-log              0\n",
                             "  unique                  0\n"})
     EXPECT_NE(Run.Out.find(Count), std::string::npos) << Count << Run.Out;
@@ -64,8 +68,12 @@ TEST_F(ContestCommandTest, JsonHoldsTheKeysOfEveryEntryAndQso) {
   std::vector<std::string> Keys;
   for (const auto& [Key, Value] : Entry.items()) Keys.push_back(Key);
   std::sort(Keys.begin(), Keys.end());
-  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "Call", "ClaimedPoints", "File", "Locator", "Points", "Qsos",
-                                            "Section"}));
+  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "BestDx", "Call", "CheckLog", "ClaimedPoints", "ClaimedQsos", "File",
+                                            "Locator", "LostQsos", "Points", "Qsos", "Rank", "Section", "ValidQsos"}));
+  EXPECT_EQ(Entry["Rank"], 1);
+  EXPECT_EQ(Entry["CheckLog"], false);
+  EXPECT_EQ(Entry["LostQsos"].get<long>(), Entry["ClaimedQsos"].get<long>() - Entry["ValidQsos"].get<long>());
+  EXPECT_EQ(Entry["BestDx"].size(), 3u);
   EXPECT_EQ(Entry["File"], Paths[0]);
   EXPECT_EQ(Entry["Band"], 144);
   ASSERT_EQ(Entry["Qsos"].size(), 2u);
@@ -75,7 +83,7 @@ TEST_F(ContestCommandTest, JsonHoldsTheKeysOfEveryEntryAndQso) {
   EXPECT_EQ(Qso["Call"], "OE3XYZ");
   EXPECT_EQ(Qso["Verdict"], "confirmed");
   EXPECT_GT(Qso["Points"].get<long>(), 0);
-  EXPECT_NE(Qso["Reason"].get<std::string>().find("w.edi"), std::string::npos);
+  EXPECT_EQ(Qso["Reason"].get<std::string>().rfind("OE3XYZ's log holds it on line ", 0), 0u) << Qso["Reason"];
 }
 
 TEST_F(ContestCommandTest, ALogLeftOutGivesExitStatus2AndTheOthersAreJudged) {

@@ -28,7 +28,8 @@ TEST_F(ContestOutput, WritesTheTableTheReportsAndThePages) {
     Progress.push_back(Done);
   };
   WriteContestOutput(testing::SmallContest(), "out", Options);
-  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "index.html", "results.csv", "ubn"}));
+  EXPECT_EQ(DirectoryEntries("out"),
+            (std::vector<std::string>{"entries", "index.html", "results.csv", "style.css", "ubn"}));
   const std::vector<std::string> Stems = {"BX-B_432", "DL-OK1ABC-P_144", "S50AAA-P_144"};
   std::vector<std::string> Reports, Pages;
   for (const std::string& Stem : Stems) {
@@ -61,7 +62,7 @@ TEST_F(ContestOutput, AnEarlierRunIsReplacedAndItsOtherFilesKept) {
   jobs::TContestResult Contest = testing::SmallContest();
   Contest.Entries[0].Points = 1;
   WriteContestOutput(Contest, "out/", {});
-  EXPECT_NE(ReadFile("out/results.csv").find("\r\n144,SINGLE,1,S50AAA/P,JN76TO,6,2,2141,1,"), std::string::npos);
+  EXPECT_NE(ReadFile("out/results.csv").find("\r\n144,SINGLE,1,S50AAA/P,JN76TO,6,2,4,66.7,2141,1,"), std::string::npos);
   EXPECT_EQ(ReadFile("out/ubn/OLD_144.txt"), "kept");
 }
 
@@ -88,9 +89,9 @@ TEST_F(ContestOutput, AFileThatCannotBeWrittenIsNamedAndTheResultsPageIsNotWritt
     EXPECT_EQ(Error.FileName(), "out/ubn/S50AAA-P_144.txt");
   }
   EXPECT_EQ(DirectoryEntries("out/ubn"), std::vector<std::string>{"S50AAA-P_144.txt"});
-  // The table came first and is whole; the results page, written last, is
-  // not there to link pages that are missing.
-  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "results.csv", "ubn"}));
+  // The table and the style came first and are whole; the results page,
+  // written last, is not there to link pages that are missing.
+  EXPECT_EQ(DirectoryEntries("out"), (std::vector<std::string>{"entries", "results.csv", "style.css", "ubn"}));
 }
 
 bool IsRegularFile(const std::string& Path) {

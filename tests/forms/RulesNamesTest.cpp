@@ -34,7 +34,7 @@ TEST(RulesNames, AreShownAsWrittenInTheTableTheReportsAndThePages) {
   EXPECT_EQ(Report.rfind("UBN report: S50AAA/P on 144 MHz, " + Name + " <A&B>\n", 0), 0u) << Report;
   EXPECT_NE(Report.find(", section " + Section + ", rank 1\n"), std::string::npos) << Report;
 
-  const std::string Results = ResultsPage(Contest, {"S50AAA-P_144", "DL-OK1ABC-P_144", "BX-B_432"});
+  const std::string Results = ResultsPage(Contest, {"S50AAA-P_144", "DL-OK1ABC-P_144", "BX-B_432"}, {});
   EXPECT_NE(Results.find("<title>Results: " + Name + " &lt;A&amp;B&gt;</title>"), std::string::npos);
   EXPECT_NE(Results.find("<h2>144 MHz, section " + Section + "</h2>"), std::string::npos);
   EXPECT_NE(Results.find("&lt;b&gt;X\\xFF&quot;"), std::string::npos);  // a log's byte as before

@@ -44,9 +44,9 @@ inline jobs::TContestResult SmallContest() {
                 Qso(24, "HA1ZZ", "XX", Invalid, 0, std::nullopt),
                 Qso(25, "OE3ABC", "jn88ee ", Unverified, 201, 201)};
   First.Qsos[1].Reason = "OK1XYZ's log holds no QSO with S50AAA";
-  First.Qsos[1].OtherFile = "logs/ok1xyz.edi";
+  First.Qsos[1].OtherCall = "OK1XYZ";
   First.Qsos[2].Reason = "9A1A's log gives its locator as JN75AB";
-  First.Qsos[2].OtherFile = "logs/9a1a.edi";
+  First.Qsos[2].OtherCall = "9A1A";
   First.Qsos[2].OtherLine = 31;
   First.Qsos[2].OtherRecord = "260502;1412;S50AAA;1;59;003;59;011;;JN76TO;60;;;;";
   First.ClaimedQsos = 6;

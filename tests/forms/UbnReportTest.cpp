@@ -9,13 +9,13 @@
 namespace qadrix::forms {
 namespace {
 
+// Every log by its call: no path or file name of the manager's.
 TEST(UbnReport, ListsEachLostQsoWithTheOtherStationsRecord) {
   const jobs::TContestResult Contest = testing::SmallContest();
   EXPECT_EQ(UbnReport(Contest.Entries[0], Contest.ContestName),
             "UBN report: S50AAA/P on 144 MHz, May <Cup>\n"
-            "Log: logs/s50aaa.edi\n"
             "Locator JN76TO, section SINGLE, rank 1\n"
-            "QSOs: 6 claimed, 2 valid\n"
+            "QSOs: 6 claimed, 2 valid, 4 lost (66.7%)\n"
             "Points: 2141 claimed, 935 final\n"
             "Best DX: DL1ABC (JO62QM) 734 km\n"
             "Verdicts: invalid 1, duplicate 1, confirmed 1, not-in-log 1, busted-locator 1, unverified 1\n"
@@ -24,10 +24,10 @@ TEST(UbnReport, ListsEachLostQsoWithTheOtherStationsRecord) {
             "\n"
             "Line 21: OK1XYZ JO70AA: not-in-log\n"
             "  OK1XYZ's log holds no QSO with S50AAA\n"
-            "  Other log: logs/ok1xyz.edi, no matching record\n"
+            "  Other log: OK1XYZ's log, no matching record\n"
             "Line 22: 9A1A JN75AA: busted-locator\n"
             "  9A1A's log gives its locator as JN75AB\n"
-            "  Other log: logs/9a1a.edi line 31: 260502;1412;S50AAA;1;59;003;59;011;;JN76TO;60;;;;\n"
+            "  Other log: 9A1A's log line 31: 260502;1412;S50AAA;1;59;003;59;011;;JN76TO;60;;;;\n"
             "Line 23: DL1ABC JO62QM: duplicate\n"
             "  Other log: none\n"
             "Line 24: HA1ZZ XX: invalid\n"

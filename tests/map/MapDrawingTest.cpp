@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -23,21 +25,49 @@ using testing::ParseSvg;
 using testing::TLatLon;
 using testing::TSvgElement;
 
-// The points of every path of the class Class: "M x y L x y ..." read as pairs.
-std::vector<TPagePoint> PathPoints(const TSvgElement& Root, const std::string& Class) {
-  std::vector<TPagePoint> Points;
+using TPiece = std::vector<TPagePoint>;
+
+// The pieces of every path of the class Class: each "M x y l dx dy dx dy ..."
+// (a move, then steps from each point to the next) read as page points.
+std::vector<TPiece> PathPieces(const TSvgElement& Root, const std::string& Class) {
+  std::vector<TPiece> Pieces;
   for (const TSvgElement* Path : ElementsOf(Root, "path", Class)) {
-    std::string Data = Path->Attribute("d");
-    for (char& C : Data)
-      if (C == 'M' || C == 'L') C = ' ';
-    std::istringstream Numbers(Data);
+    const std::string Data = Path->Attribute("d");
+    const char* Next = Data.c_str();
+    bool Steps = false;
     TPagePoint Point;
-    while (Numbers >> Point.X >> Point.Y) Points.push_back(Point);
+    while (*Next != '\0') {
+      if (*Next == 'M' || *Next == 'l') {
+        Steps = *Next++ == 'l';
+        if (!Steps) Pieces.emplace_back();
+        continue;
+      }
+      char* End = nullptr;
+      const double X = std::strtod(Next, &End);
+      const double Y = std::strtod(End, &End);
+      EXPECT_NE(End, Next) << "not path data: " << Next;
+      if (End == Next) break;
+      Point = Steps ? TPagePoint{Point.X + X, Point.Y + Y} : TPagePoint{X, Y};
+      if (Pieces.empty()) break;
+      Pieces.back().push_back(Point);
+      Next = End;
+      while (*Next == ' ') ++Next;
+    }
   }
-  return Points;
+  return Pieces;
 }
 
-// The distance (km on the map) from Place to the nearest point of a drawn
+// The distance from Point to the segment From-To (user units).
+double DistanceToSegment(TPagePoint Point, TPagePoint From, TPagePoint To) {
+  const double Dx = To.X - From.X;
+  const double Dy = To.Y - From.Y;
+  const double Squared = Dx * Dx + Dy * Dy;
+  const double Share =
+      Squared > 0 ? std::clamp(((Point.X - From.X) * Dx + (Point.Y - From.Y) * Dy) / Squared, 0.0, 1.0) : 0.0;
+  return std::hypot(Point.X - From.X - Share * Dx, Point.Y - From.Y - Share * Dy);
+}
+
+// The distance (km on the map) from Place to the nearest line of a drawn
 // coast, or of the lines of another Class.
 double KmToNearestCoast(const TSvgElement& Root, TLatLon Place, const char* Class = "coast") {
   const auto Expected = Independent({Root.Number("data-centre-lat"), Root.Number("data-centre-lon")}, Place);
@@ -46,8 +76,9 @@ double KmToNearestCoast(const TSvgElement& Root, TLatLon Place, const char* Clas
   const double X = Root.Number("data-cx") + Expected.Km * Scale * std::sin(Azimuth);
   const double Y = Root.Number("data-cy") - Expected.Km * Scale * std::cos(Azimuth);
   double Nearest = std::numeric_limits<double>::infinity();
-  for (const TPagePoint& Point : PathPoints(Root, Class))
-    Nearest = std::min(Nearest, std::hypot(Point.X - X, Point.Y - Y) / Scale);
+  for (const TPiece& Piece : PathPieces(Root, Class))
+    for (std::size_t Index = 1; Index < Piece.size(); ++Index)
+      Nearest = std::min(Nearest, DistanceToSegment({X, Y}, Piece[Index - 1], Piece[Index]) / Scale);
   return Nearest;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -307,8 +308,13 @@ void ExpectSameStructure(const TSvgElement& Golden, const TSvgElement& Drawn, co
 
 // The golden file was written by this program from LogPlot() without coasts
 // and checked by eye, as a picture and as text; a change of the drawing
-// that is meant shows here and gets a new golden file.
+// that is meant shows here and gets a new golden file (the test writes it
+// when QADRIX_WRITE_GOLDEN is set, to be checked by eye again).
 TEST(MapSvg, SmallLogHasTheStructureOfTheGoldenMap) {
+  if (std::getenv("QADRIX_WRITE_GOLDEN") != nullptr) {
+    std::ofstream(QADRIX_MAP_GOLDEN "/small-log.svg", std::ios::binary) << SvgOf(LogPlot());
+    GTEST_SKIP() << "wrote " QADRIX_MAP_GOLDEN "/small-log.svg";
+  }
   std::ifstream File(QADRIX_MAP_GOLDEN "/small-log.svg");
   ASSERT_TRUE(File) << "missing " QADRIX_MAP_GOLDEN "/small-log.svg";
   std::stringstream Golden;

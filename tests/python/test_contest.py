@@ -32,9 +32,12 @@ def test_every_verdict_of_the_example_contest():
     }
     first = result["Entries"][0]
     assert list(result) == ["Entries", "Messages"] and result["Messages"] == []
-    assert list(first) == ["File", "Call", "Band", "Section", "Locator", "ClaimedPoints", "Points", "Qsos"]
+    assert list(first) == ["File", "Call", "Band", "Section", "Locator", "Rank", "CheckLog", "ClaimedQsos",
+                           "ValidQsos", "LostQsos", "ClaimedPoints", "Points", "BestDx", "Qsos"]
     assert list(first["Qsos"][0]) == ["Line", "Call", "Verdict", "Points", "Reason"]
     assert (first["Band"], first["Points"], first["ClaimedPoints"]) == (144, 217, 662)
+    assert (first["Rank"], first["CheckLog"], first["ClaimedQsos"]) == (1, False, len(first["Qsos"]))
+    assert first["LostQsos"] == first["ClaimedQsos"] - first["ValidQsos"]
 
 
 def test_paths_as_one_path_a_list_str_or_bytes_alike():

@@ -17,7 +17,12 @@ import qadrix
 STUB = pathlib.Path(qadrix.__file__).with_name("qadrix-stubs") / "__init__.pyi"
 TREE = ast.parse(STUB.read_text(), filename=str(STUB))
 STUB_FUNCTIONS = {node.name: node for node in TREE.body if isinstance(node, ast.FunctionDef)}
-STUB_CLASSES = {node.name: node for node in TREE.body if isinstance(node, ast.ClassDef)}
+# TypedDicts type the dictionaries that functions give; they exist for the checker alone.
+STUB_TYPED_DICTS = {node.name: node for node in TREE.body
+                    if isinstance(node, ast.ClassDef) and any(getattr(base, "id", "") == "TypedDict"
+                                                              for base in node.bases)}
+STUB_CLASSES = {node.name: node for node in TREE.body
+                if isinstance(node, ast.ClassDef) and node.name not in STUB_TYPED_DICTS}
 MODULE_NAMES = [name for name in dir(qadrix) if not name.startswith("_")]
 
 
@@ -76,6 +81,19 @@ def test_every_function_and_class_has_a_docstring():
     assert len(qadrix.__doc__) > 100
 
 
+def typed_dict_keys(name):
+    return [node.target.id for node in STUB_TYPED_DICTS[name].body if isinstance(node, ast.AnnAssign)]
+
+
+def test_the_contest_typed_dicts_name_the_keys_of_a_judged_contest():
+    result = qadrix.contest(pathlib.Path(os.environ["QADRIX_EXAMPLE_CONTEST"]))
+    assert list(result) == typed_dict_keys("ContestResult")
+    for entry in result["Entries"]:
+        assert list(entry) == typed_dict_keys("ContestEntry")
+        assert entry["BestDx"] is None or list(entry["BestDx"]) == typed_dict_keys("ContestBestDx")
+        assert all(list(qso) == typed_dict_keys("ContestQso") for qso in entry["Qsos"])
+
+
 RIGHT = """
 import datetime
 import os
@@ -102,6 +120,10 @@ if problem is not None:
     print(problem.upper())
 warnings.simplefilter("error", qadrix.LogWarning)
 warning: UserWarning = qadrix.LogWarning("a log")
+entry = qadrix.contest("logs")["Entries"][0]
+rank = entry["Rank"]
+if rank is not None:
+    print(rank + entry["LostQsos"] + len(entry["Qsos"]))
 """
 
 WRONG = """
@@ -114,8 +136,9 @@ qadrix.calculate_many(5, ["JO66"])
 qadrix.contest("a.edi", tolerance=2.5)
 qadrix.qso_points("JO65FR", 5)
 qadrix.locator_problem("JO6").upper()
+qadrix.contest("logs")["Entries"][0]["Rnak"]
 """
-WRONG_LINES = [3, 4, 5, 6, 7, 8, 9, 10]
+WRONG_LINES = [3, 4, 5, 6, 7, 8, 9, 10, 11]
 
 
 def mypy(code, folder, python):

@@ -187,7 +187,10 @@ std::vector<std::string> WriteTestLogs(const std::string& Folder, std::vector<TT
   for (TTestLog& Log : Logs) {
     Paths.push_back(Folder + "/" + Log.File);
     std::ofstream Out(Paths.back(), std::ios::binary);
-    Out << Log.Text();
+    std::string Text = Log.Text();
+    if (Log.LfLineEnds)
+      for (std::size_t At = Text.find("\r\n"); At != std::string::npos; At = Text.find("\r\n", At)) Text.erase(At, 1);
+    Out << Text;
     if (!Out.flush()) throw std::runtime_error("cannot write " + Paths.back());
   }
   return Paths;
@@ -210,6 +213,38 @@ TSyntheticContest GenerateContest(const TSyntheticContestOptions& Options) {
                                 std::to_string(Options.Stations) + " stations: each pair works once, so at most " +
                                 std::to_string((Options.Stations - 1) / 2) + " a station");
   return TGenerator(Options).Generate();
+}
+
+std::vector<std::string> MailedContestSenders() {
+  return {"aruna.office", "virgilz.yo3vz", "ham.shack", "contest.team", "radio.club", "mm.family"};
+}
+
+std::vector<TTestLog> MailedContest() {
+  const char* Calls[] = {"S51AAA", "S51AAB", "S51AAC", "S51AAD", "S51AAE", "S51AAF"};
+  const char* Locators[] = {"JN76TO", "JN75XX", "JN86AA", "JN65VM", "JN76CD", "JN77AB"};
+  const char* Sections[] = {"SINGLE", "single", "Single ", "MULTI", "MULTI", "SINGLE"};
+  const std::vector<std::string> Senders = MailedContestSenders();
+  std::vector<TTestLog> Logs;
+  for (std::size_t Index = 0; Index < 6; ++Index)
+    Logs.push_back({.File = "logs__" + Senders[Index] + "_" + Calls[Index] + ".edi",
+                    .Call = Calls[Index],
+                    .Locator = Locators[Index],
+                    .Section = Sections[Index]});
+  Logs[5].LfLineEnds = true;
+  int Minute = 0;
+  for (std::size_t A = 0; A < 6; ++A)
+    for (std::size_t B = A + 1; B < 6; ++B, ++Minute) {
+      TTestQso OfA{.Call = Calls[B], .Locator = Locators[B]};
+      TTestQso OfB{.Call = Calls[A], .Locator = Locators[A]};
+      SetTime(OfA, Minute);
+      SetTime(OfB, Minute);
+      OfA.SentSerial = OfB.ReceivedSerial = Serial(Logs[A].Qsos.size() + 1);
+      OfB.SentSerial = OfA.ReceivedSerial = Serial(Logs[B].Qsos.size() + 1);
+      Logs[A].Qsos.push_back(OfA);
+      Logs[B].Qsos.push_back(OfB);
+    }
+  Logs[1].Qsos.erase(Logs[1].Qsos.begin());  // S51AAB's QSO with S51AAA: not in its log
+  return Logs;
 }
 
 }  // namespace qadrix::test

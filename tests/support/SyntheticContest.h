@@ -29,6 +29,7 @@ struct TTestLog {
   std::string Band = "144 MHz";
   std::string Section = "SINGLE";
   std::vector<TTestQso> Qsos = {};
+  bool LfLineEnds = false;  // written with LF alone, as some loggers do: a warning of the reader
 
   // The log as an EDI file, lines ended by CR LF.
   std::string Text() const;
@@ -57,5 +58,18 @@ struct TSyntheticContest {
 
 // The same options give the same contest.
 TSyntheticContest GenerateContest(const TSyntheticContestOptions& Options);
+
+// A small contest as a manager receives it by mail, for the tests of what
+// the published files show: six logs on 144 MHz, each under a file name made
+// from its sender's mail address ("logs__aruna.office_S51AAA.edi"); every
+// station worked every other. The section SINGLE is spelled three ways
+// ("SINGLE", "single", "Single "), beside MULTI; S51AAA logged a QSO with
+// S51AAB that S51AAB's log lacks (not-in-log); S51AAF's log ends its lines
+// in LF alone (a warning of the reader).
+std::vector<TTestLog> MailedContest();
+
+// The words of MailedContest's file names that name their senders: no
+// published file may hold one.
+std::vector<std::string> MailedContestSenders();
 
 }  // namespace qadrix::test

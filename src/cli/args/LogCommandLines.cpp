@@ -32,6 +32,7 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
   CLI::Option* Json = Contest.add_flag("--json", Options.Json);
   Contest.add_option("-o,--output", Options.OutputFolder)->excludes(Json);
   Contest.add_option("--rules", Options.RulesFile);
+  Contest.add_option("--notes", Options.NotesFile);
   Contest.add_option("--tolerance", Options.ToleranceMinutes)
       ->transform(DecimalIn(0, jobs::LargestToleranceMinutes,
                             "option '--tolerance' takes a whole number from 0 to " +
@@ -40,6 +41,7 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
   AddThreadsOption(Contest, Options.Threads);
   Contest.final_callback([&Options] {
     if (Options.Logs.empty()) throw TUsageError("'contest' needs at least one LOG, an EDI log or a folder of them");
+    if (Options.NotesFile && Options.NotesFile->empty()) throw TUsageError("--notes needs the name of a file");
   });
   return Contest;
 }

@@ -5,10 +5,13 @@
 #include <ostream>
 
 #include "forms/ContestNames.h"
+#include "cli/commands/ContestNotes.h"
 #include "forms/ContestText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ProgramName.h"
+#include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "logs/LogFiles.h"
 #include "jobs/ContestJob.h"
 #include "forms/ContestJson.h"
 #include "map/GshhgLines.h"
@@ -28,14 +31,17 @@ class TCommandSink : public jobs::TContestSink {
       : Options_(Options), Out_(Out), Err_(Err), Json_([&Out](const std::string& Piece) { Out << Piece; }) {}
 
   void Begin(const jobs::TContestResult& Ranked) override {
-    for (const std::string& Message : Ranked.Messages) Err_ << ProgramName << ": " << ShownBytes(Message) << "\n";
-    Err_ << std::flush;
+    TellMessages(Ranked);
     if (Options_.Json) Json_.Begin(Ranked);
     else Text_.emplace(forms::ShownContestName(Ranked));
     if (Options_.OutputFolder) {
       Writer_.emplace(*Options_.OutputFolder, OutputOptions());
       Writer_->Begin(Ranked);
     }
+  }
+
+  void Work(std::size_t Index, const jobs::TContestEntry& Entry) override {
+    if (Writer_) Writer_->Work(Index, Entry);
   }
 
   void Take(std::size_t Index, jobs::TContestEntry& Entry) override {
@@ -53,7 +59,7 @@ class TCommandSink : public jobs::TContestSink {
     Writer_->Finish();
     Err_ << ProgramName << ": " << ShownBytes(*Options_.OutputFolder) << ": results of " << Entries
          << (Entries == 1 ? " entry" : " entries")
-         << " written (index.html, results.csv, a UBN report and a page for each)\n";
+         << " written (index.html, results.csv, style.css, a UBN report and a page for each)\n";
   }
 
   // Ends the line of progress on the terminal, when one is open, so that a
@@ -64,11 +70,38 @@ class TCommandSink : public jobs::TContestSink {
   }
 
  private:
+  // The messages about the logs on standard error, and into the notes when
+  // there are any; on a terminal, when the result files go to a folder,
+  // only their count and the notes' name, in place of a screen of lines.
+  void TellMessages(const jobs::TContestResult& Ranked) {
+    const bool CountOnly = Options_.OutputFolder && Options_.ErrorIsTerminal && !Ranked.Messages.empty();
+    if (Options_.NotesFile || CountOnly) {
+      const std::string Notes = Options_.NotesFile ? *Options_.NotesFile : NotesBesideFolder(*Options_.OutputFolder);
+      RefuseLog(Ranked, Notes);
+      if (Options_.NotesFile) ReplaceFileWhole(Notes, ContestNotesText(Ranked));
+      else ReplaceNameWhole(Notes, ContestNotesText(Ranked));
+      if (CountOnly)
+        Err_ << ProgramName << ": " << MessageCountText(Ranked) << ": written to " << ShownBytes(Notes) << "\n";
+    }
+    if (!CountOnly)
+      for (const std::string& Message : Ranked.Messages) Err_ << ProgramName << ": " << ShownBytes(Message) << "\n";
+    Err_ << std::flush;
+  }
+
+  // Throws TContestError when Notes is one of the contest's logs.
+  static void RefuseLog(const jobs::TContestResult& Ranked, const std::string& Notes) {
+    const std::optional<TFileIdentity> Identity = FileIdentity(Notes);
+    if (!Identity) return;
+    for (const std::string& File : Ranked.Files)
+      if (FileIdentity(File) == Identity)
+        throw jobs::TContestError(Notes + ": is a log of the contest; the notes are never written over a log");
+  }
+
   // The pages written so far shown on a terminal (the maps take a while for
   // a large contest).
   forms::TContestOutputOptions OutputOptions() {
     forms::TContestOutputOptions Output;
-    if (Options_.ProgressOnTerminal)
+    if (Options_.ErrorIsTerminal)
       Output.Progress = [this, Name = ShownBytes(*Options_.OutputFolder)](std::size_t Done, std::size_t Total) {
         Err_ << "\r" << ProgramName << ": " << Name << ": page " << Done << " of " << Total << std::flush;
         ProgressLineOpen_ = Done != Total;

@@ -41,7 +41,7 @@ TCommandText ContestText() {
   return {
       "contest",
       "Judge a whole contest: cross-check every EDI log against the others and rank the entries",
-      {"contest [--rules FILE] [--tolerance MIN] [--checklog FILE]... [--json | -o DIR] LOG..."},
+      {"contest [--rules FILE] [--tolerance MIN] [--checklog FILE]... [--json | -o DIR] [--notes FILE] LOG..."},
       "LOG is an EDI log or a folder of them (its files named *.edi). A station is its base call, the longest part "
       "between slashes (DL/S50AAA/P is S50AAA); a log's band comes from PBand. Each QSO gets the first verdict that "
       "applies: invalid (date, time or call unreadable, or no received locator of 6 or 8 characters), out-of-period "
@@ -52,28 +52,41 @@ TCommandText ContestText() {
       "it). A confirmed or unverified QSO scores the commenced kilometres from PWWLo to the received locator on the "
       "sphere, as 'edi' scores them, times the band's multiplier.\n"
       "\n"
-      "A log that cannot be read is reported and left out; of two logs of one station on one band the one given "
-      "last counts. Checklogs confirm other stations' QSOs and get no place in the results.\n"
+      "A log that cannot be read is reported and left out, as is a log of a band that the rules file does not "
+      "list; of two logs of one station on one band the one given last counts. Checklogs confirm other stations' "
+      "QSOs and get no place in the results. Without sections in the rules, PSect values that differ only in "
+      "letter case, blanks or punctuation are one section, titled by the most common spelling.\n"
       "\n"
-      "The results list per band and section each entry's rank, call, locator, QSOs claimed and valid, points "
-      "claimed and final, and best DX, then how many QSOs got each verdict. --json writes {\"Entries\": [{\"File\", "
-      "\"Call\", \"Band\", \"Section\", \"Locator\", \"ClaimedPoints\", \"Points\", \"Qsos\": [{\"Line\", \"Call\", "
-      "\"Verdict\", \"Points\", \"Reason\"}]}], \"Messages\": [...]} instead, Messages the messages about "
-      "the logs.\n"
+      "The messages about the logs (the reader's warnings, logs left out, a PSect that no section of the rules "
+      "takes) go to standard error. --notes FILE writes them, and the log each entry came from, into FILE for the "
+      "manager. With -o on a terminal, standard error shows only their count and the notes' name; without "
+      "--notes they are written beside DIR, into DIR.notes.txt. The files of -o name no path or file of a log.\n"
+      "\n"
+      "The results list per band and section each entry's rank, call, locator, QSOs claimed, valid and lost (and "
+      "the lost share in percent), points claimed and final, and best DX; each band's check logs under their own "
+      "heading, without rank; then how many QSOs got each verdict. --json writes {\"Entries\": [{\"File\", "
+      "\"Call\", \"Band\", \"Section\", \"Locator\", \"Rank\", \"CheckLog\", \"ClaimedQsos\", \"ValidQsos\", "
+      "\"LostQsos\", \"ClaimedPoints\", \"Points\", \"BestDx\": {\"Call\", \"Locator\", \"Km\"}, \"Qsos\": "
+      "[{\"Line\", \"Call\", \"Verdict\", \"Points\", \"Reason\"}]}], \"Messages\": [...]} instead (Rank null for a "
+      "check log, BestDx null without one), Messages the messages about the logs.\n"
       "\n"
       "-o DIR writes, besides the results, the result files into the folder DIR (made where missing): results.csv "
       "(one row per entry), ubn/CALL_BAND.txt (each entry's UBN report: every lost QSO with its verdict, reason and "
-      "the other station's record), entries/CALL_BAND.html (each entry's QSO table coloured by verdict and its map) "
-      "and index.html (the results, linking the entries' pages), static HTML readable offline. CALL_BAND keeps of "
+      "the other station's record), entries/CALL_BAND.html (each entry's QSO table coloured by verdict and its map), "
+      "index.html (the contest's totals, the best DX per band and the results, linking the entries' pages) and "
+      "style.css, static HTML readable offline and printable on A4; the maps are drawn on every processor. CALL_BAND keeps of "
       "the call its letters in capitals and digits, '/' as '-': DL/S50AAA/P on 144 MHz is DL-S50AAA-P_144.\n"
       "\n"
-      "Exit status: 0 when every log was judged, 2 when a log was left out (the others are judged), the rules file "
-      "is wrong, no log can be read, a file of -o cannot be written, memory runs out or the command line is wrong.",
+      "Exit status: 0 when every log was judged or left out only for a band that the rules do not list; 2 when a "
+      "log cannot be read and was left out (the others are judged), the rules file is wrong, no log can be "
+      "judged, a file of -o or --notes cannot be written, memory runs out or the command line is wrong.",
       {
           {"--json", "", "the judged QSOs of every entry as one JSON object, in place of the results"},
           {"-o,--output", "DIR",
            "write results.csv, a UBN report and an HTML page with a map for each entry, and index.html into the "
            "folder DIR"},
+          {"--notes", "FILE",
+           "write the messages about the logs and each entry's log file into FILE, for the manager alone"},
           {"--rules", "FILE",
            "the contest's rules file (TOML): name, periods, bands and multipliers, sections, tolerance, uniques, "
            "rst, calls"},

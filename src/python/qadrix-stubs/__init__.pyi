@@ -4,7 +4,7 @@
 # block, in the order of the module's documentation.
 import datetime
 import os
-from typing import Any, Iterable, Literal, Optional, Sequence, Union
+from typing import Any, Iterable, Literal, Optional, Sequence, TypedDict, Union
 
 import numpy
 import numpy.typing
@@ -146,8 +146,48 @@ def fill_adif(path: _Path, output: Optional[_Path] = None, *, model: str = "wgs8
     """DISTANCE filled into an ADIF log as `qadrix-cli adif` fills it."""
 
 
+class ContestQso(TypedDict):
+    """One QSO of a judged entry, in the order of its log."""
+    Line: int
+    Call: str
+    Verdict: str
+    Points: int
+    Reason: str
+
+
+class ContestBestDx(TypedDict):
+    """An entry's longest QSO that keeps points."""
+    Call: str
+    Locator: str
+    Km: int
+
+
+class ContestEntry(TypedDict):
+    """One judged log: its standing (Rank None for a check log, ties sharing a rank) and its QSOs."""
+    File: str
+    Call: str
+    Band: int
+    Section: str
+    Locator: str
+    Rank: Optional[int]
+    CheckLog: bool
+    ClaimedQsos: int
+    ValidQsos: int
+    LostQsos: int
+    ClaimedPoints: int
+    Points: int
+    BestDx: Optional[ContestBestDx]
+    Qsos: list[ContestQso]
+
+
+class ContestResult(TypedDict):
+    """The judged contest: entries by band, section and rank; the messages about the logs."""
+    Entries: list[ContestEntry]
+    Messages: list[str]
+
+
 def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = None, *,
-            checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> dict[str, Any]:
+            checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> ContestResult:
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
 
 
