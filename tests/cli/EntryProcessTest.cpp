@@ -73,7 +73,8 @@ TEST(EntryProcess, ExitStatuses) {
       {"log4om export, every record scores", {"entry", "-o", Out, Fixtures + "log4om-23cm.adi"}, 0, ""},
       {"unknown station key", {"entry", "--station", (Folder / "bad.toml").string(), Fixtures + "wsjtx-2m.adi"}, 2,
        "qadrix-cli: " + (Folder / "bad.toml").string() + ": line 2: key 'locater' is unknown\n"},
-      {"no band of that name", {"entry", "--band", "145.3", "-o", Out, Fixtures + "wsjtx-2m.adi"}, 0, ""},
+      // 145.3 MHz is the 144 MHz band; its export holds a record without a square.
+      {"a frequency within a band", {"entry", "--band", "145.3", "-o", Out, Fixtures + "wsjtx-2m.adi"}, 1, ""},
       {"a word that is no band", {"entry", "--band", "2m", Fixtures + "wsjtx-2m.adi"}, 2, ""},
       {"no file", {"entry"}, 2, ""},
       {"no such file", {"entry", "/nonexistent/log.adi"}, 2, ""},
