@@ -29,7 +29,10 @@ void AppendEntryJson(const jobs::TContestEntry& Entry, std::string& Out) {
                                     {"Section", ShownSection(Entry)},
                                     {"Locator", ShownField(Entry.Locator)},
                                     {"ClaimedPoints", Entry.ClaimedPoints},
-                                    {"Points", Entry.Points}}
+                                    {"Points", Entry.Points},
+                                    {"CheckLog", Entry.CheckLog},
+                                    {"CheckLogReason", ShownBytes(Entry.CheckLogReason)},
+                                    {"Rank", Entry.CheckLog ? TJson(nullptr) : TJson(Entry.Rank)}}
                                   .dump();
   Out.append(Heading, 0, Heading.size() - 1);  // without its closing brace
   Out += ",\"Qsos\":[";

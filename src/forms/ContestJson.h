@@ -1,9 +1,11 @@
 // The judged contest as JSON, the same text for the command line's --json,
 // the C library and the Python module:
 //   {"Entries": [{"File", "Call", "Band", "Section", "Locator",
-//     "ClaimedPoints", "Points", "Qsos": [{"Line", "Call", "Verdict",
-//     "Points", "Reason"}]}], "Messages": ["..."]}
-// Band is the band's name in MHz, Line 1-based as `edi --json` counts.
+//     "ClaimedPoints", "Points", "CheckLog", "CheckLogReason", "Rank",
+//     "Qsos": [{"Line", "Call", "Verdict", "Points", "Reason"}]}],
+//    "Messages": ["..."]}
+// Band is the band's name in MHz, Line 1-based as `edi --json` counts;
+// Rank is null for a check log, CheckLogReason empty for an entry ranked.
 // Messages are those about the logs (jobs::TContestResult::Messages), as the
 // command line shows them on standard error after its name.
 // Bytes of the logs outside printable ASCII are written as \xHH (ShownBytes),

@@ -28,11 +28,13 @@ std::string BestDxText(const TContestEntry& Entry) {
   return ShownField(Qso.Call) + " " + ShownField(Qso.Locator) + " " + std::to_string(*Qso.DistanceKm) + " km";
 }
 
+// A check log's line: no rank, its reason after the best DX.
 std::string EntryLine(const TContestEntry& Entry) {
-  return RightAligned(std::to_string(Entry.Rank), 4) + "  " + Padded(ShownField(Entry.Call), 12) + "  " +
+  return RightAligned(Entry.CheckLog ? "-" : std::to_string(Entry.Rank), 4) + "  " + Padded(ShownField(Entry.Call), 12) + "  " +
          Padded(ShownField(Entry.Locator), 8) + RightAligned(std::to_string(Entry.ClaimedQsos), 6) +
          RightAligned(std::to_string(Entry.ValidQsos), 7) + RightAligned(std::to_string(Entry.ClaimedPoints), 10) +
-         RightAligned(std::to_string(Entry.Points), 10) + "  " + BestDxText(Entry) + "\n";
+         RightAligned(std::to_string(Entry.Points), 10) + "  " + BestDxText(Entry) +
+         (Entry.CheckLog ? "  (check log: " + ShownBytes(Entry.CheckLogReason) + ")" : "") + "\n";
 }
 
 }  // namespace
@@ -42,14 +44,18 @@ TContestResultsText::TContestResultsText(const std::string& ShownContestName) {
 }
 
 void TContestResultsText::Add(const TContestEntry& Entry) {
-  if (First_ || BandMhz_ != Entry.BandMhz || Section_ != Entry.Section) {
-    Text_ += "\n" + std::to_string(Entry.BandMhz) + " MHz, " +
-             (Entry.Section.empty() ? std::string("no section") : ShownSection(Entry)) + "\n";
+  const bool NewCheckLogs = Entry.CheckLog && !CheckLog_;
+  if (First_ || BandMhz_ != Entry.BandMhz || NewCheckLogs || (!Entry.CheckLog && Section_ != Entry.Section)) {
+    const std::string Group = Entry.CheckLog        ? std::string("check logs")
+                              : Entry.Section.empty() ? std::string("no section")
+                                                      : ShownSection(Entry);
+    Text_ += "\n" + std::to_string(Entry.BandMhz) + " MHz, " + Group + "\n";
     Text_ += "Rank  Call          Locator   QSOs  Valid   Claimed    Points  Best DX\n";
     First_ = false;
     BandMhz_ = Entry.BandMhz;
     Section_ = Entry.Section;
   }
+  CheckLog_ = Entry.CheckLog;
   Text_ += EntryLine(Entry);
   for (const jobs::TContestQso& Qso : Entry.Qsos) ++Counts_[static_cast<std::size_t>(Qso.Verdict)];
 }

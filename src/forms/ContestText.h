@@ -1,6 +1,7 @@
 // The results of a judged contest as text: per band and section the ranked
 // entries (rank, call, locator, QSOs claimed and valid, points claimed and
-// final, best DX), then how many QSOs got each verdict.
+// final, best DX), each band's check logs after them without a rank, then
+// how many QSOs got each verdict.
 #pragma once
 
 #include <array>
@@ -25,6 +26,7 @@ class TContestResultsText {
   bool First_ = true;
   int BandMhz_ = 0;      // of the entry added last
   std::string Section_;  // of the entry added last
+  bool CheckLog_ = false;  // of the entry added last
 };
 
 }  // namespace qadrix::forms

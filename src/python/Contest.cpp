@@ -39,11 +39,12 @@ void Warnings(const std::vector<std::string>& Messages) {
 }  // namespace
 
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
-                   const py::object& Checklogs, unsigned Threads) {
+                   const py::object& Checklogs, const py::object& Received, unsigned Threads) {
   jobs::TContestOptions Options;
   Options.Logs = PathsOf(Paths, "paths");
   Options.Checklogs = PathsOf(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
+  if (!Received.is_none()) Options.ReceivedFile = FileNameBytes(Received, "received");
   if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
   Options.Threads = Threads;
   jobs::TContestResult Ranked;  // the entries without their QSOs

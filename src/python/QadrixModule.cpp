@@ -156,15 +156,17 @@ PYBIND11_MODULE(qadrix, Module) {
              "ValueError for a wrong value (a file name with a NUL byte, as open() does) or a log that\n"
              "cannot be read as ADIF, OSError when a file cannot be read or written.");
   Module.def("contest", &python::Contest, py::arg("paths"), py::arg("rules") = py::none(),
-             py::arg("tolerance") = 10, py::kw_only(), py::arg("checklogs") = py::tuple(), py::arg("threads") = 0u,
+             py::arg("tolerance") = 10, py::kw_only(), py::arg("checklogs") = py::tuple(),
+             py::arg("received") = py::none(), py::arg("threads") = 0u,
              "Judges a whole contest: every QSO of the EDI logs at paths (one path, or a list of files and\n"
              "folders) cross-checked against the other logs, as `qadrix-cli contest --json` does. rules: a\n"
              "TOML rules file, or None for the default rules; tolerance: minutes of time error allowed, over\n"
-             "the rules' own (None takes the rules', 10 without rules); checklogs: logs matched against\n"
-             "that get no place in the results; threads: 0 for every processor, the result the same on any\n"
-             "number. Returns the dict of the tool's JSON: Entries, each with File,\n"
-             "Call, Band, Section, Locator, ClaimedPoints, Points and Qsos (Line, Call, Verdict, Points,\n"
-             "Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
+             "the rules' own (None takes the rules', 10 without rules); checklogs: check logs, judged and\n"
+             "confirming others' QSOs but given no place; received: a CSV file File,Received of when each\n"
+             "log came, a log after the rules' deadline being a check log; threads: 0 for every processor,\n"
+             "the result the same on any number. Returns the dict of the tool's JSON: Entries, each with\n"
+             "File, Call, Band, Section, Locator, ClaimedPoints, Points, CheckLog, CheckLogReason, Rank\n"
+             "(None for a check log) and Qsos (Line, Call, Verdict, Points, Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
              "UserWarning too. Raises\n"
              "ValueError with the tool's reason when the contest cannot be judged.");
 

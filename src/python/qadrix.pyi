@@ -129,7 +129,8 @@ def fill_adif(path: _Path, output: Optional[_Path] = None, *, model: str = "wgs8
 
 
 def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = 10, *,
-            checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> dict[str, Any]:
+            checklogs: Union[_Path, Iterable[_Path]] = (), received: Optional[_Path] = None,
+            threads: int = 0) -> dict[str, Any]:
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
 
 

@@ -177,8 +177,9 @@ std::string TTestLog::Text() const {
                      "\r\nPSect=" + Section + "\r\nPBand=" + Band + "\r\n[Remarks]\r\n[QSORecords;" +
                      std::to_string(Qsos.size()) + "]\r\n";
   for (const TTestQso& Qso : Qsos)
-    Text += Qso.Date + ";" + Qso.Time + ";" + Qso.Call + ";1;" + Qso.SentReport + ";" + Qso.SentSerial + ";" +
-            Qso.ReceivedReport + ";" + Qso.ReceivedSerial + ";;" + Qso.Locator + ";100;;N;N;\r\n";
+    Text += Qso.Date + ";" + Qso.Time + ";" + Qso.Call + ";" + Qso.Mode + ";" + Qso.SentReport + ";" + Qso.SentSerial +
+            ";" + Qso.ReceivedReport + ";" + Qso.ReceivedSerial + ";;" + Qso.Locator + ";" + Qso.ClaimedPoints + ";;N;N;" +
+            Qso.DuplicateMark + "\r\n";
   return Text + "[END;Synthetic]\r\n";
 }
 

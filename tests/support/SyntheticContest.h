@@ -20,6 +20,9 @@ struct TTestQso {
   std::string Locator;
   std::string SentReport = "59";
   std::string ReceivedReport = "59";
+  std::string Mode = "1";
+  std::string ClaimedPoints = "100";
+  std::string DuplicateMark = "";  // "D" marks a duplicate the log does not claim
 };
 
 struct TTestLog {

@@ -32,6 +32,7 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
   Contest.add_option("--tolerance", Options.ToleranceMinutes)
       ->check(RefusedWith(CLI::Range(0, 24 * 60), "option '--tolerance' takes a whole number from 0 to 1440"));
   Contest.add_option("--checklog", Options.Checklogs)->allow_extra_args(false);
+  Contest.add_option("--received", Options.ReceivedFile);
   AddThreadsOption(Contest, Options.Threads);
   Contest.final_callback([&Options] {
     if (Options.Logs.empty()) throw TUsageError("'contest' needs at least one LOG, an EDI log or a folder of them");
