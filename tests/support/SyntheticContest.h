@@ -1,6 +1,8 @@
 // EDI logs written for the tests and benchmarks of the contest judge: a log
 // built from its header and records, and whole synthetic contests with
-// errors planted of every verdict and the verdict each QSO must get.
+// errors planted of every verdict and the verdict each QSO must get: calls
+// miscopied without their digit, a station without a log whose locator the
+// other logs outvote, check logs by PSect, modes that differ.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,7 @@ struct TSyntheticContest {
   std::vector<TTestLog> Logs;  // files named by call: S51ABC.edi
   // The verdict each QSO of each log must get, in the order of its records.
   std::vector<std::vector<jobs::TContestVerdict>> Truth;
+  std::vector<bool> CheckLog;  // of each log: its PSect makes it a check log
   std::string RulesText;  // the TOML rules of NationalRules; empty otherwise
   long QsoCount() const;
 };
