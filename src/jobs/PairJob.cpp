@@ -3,7 +3,7 @@
 #include "calc/LongPathRecord.h"
 #include "calc/PairFailure.h"
 #include "jobs/GivenPair.h"
-#include "logs/Wgs84Karney.h"
+#include "logs/Wgs84Distance.h"
 
 namespace qadrix::jobs {
 
@@ -21,12 +21,6 @@ TModelFigures InUnit(const TModelResult& Model, Extended KilometresPerUnit) {
 }
 
 }  // namespace
-
-Extended Wgs84DistanceKm(const TCalculation& Record) {
-  if (Record.Wgs84) return Record.Wgs84->Distance;
-  return Widened(Wgs84KarneyKm(Narrowed(Record.LatA), Narrowed(Record.LonA), Narrowed(Record.LatB),
-                               Narrowed(Record.LonB)));
-}
 
 TPairResult CalculatePairJob(const TPairOptions& Options) {
   TPairResult Result;

@@ -74,9 +74,4 @@ struct TPairResult {
 
 TPairResult CalculatePairJob(const TPairOptions& Options);
 
-// The WGS 84 distance (km) of the record's centres: Vincenty's, or
-// Karney's where Vincenty's iteration did not settle. Every distance of a
-// nearly antipodal pair on WGS 84 comes from here.
-Extended Wgs84DistanceKm(const TCalculation& Record);
-
 }  // namespace qadrix::jobs

@@ -12,7 +12,7 @@
 #include "logs/AdifFields.h"
 #include "logs/AdifLog.h"
 #include "logs/LogPairDistance.h"
-#include "logs/Wgs84Karney.h"
+#include "logs/Wgs84Distance.h"
 #include "text/AsciiCase.h"
 #include "text/ShownField.h"
 #include "work/InOrderWorkers.h"
@@ -268,12 +268,8 @@ class TAdifFiller {
     switch (Options_.Model) {
       case TEarthModel::Wgs84:
         // Without a result Vincenty's iteration did not converge; Karney's method does.
-        if (!Pair.Record->Wgs84) {
-          const TCalculation& Record = *Pair.Record;
-          const double Km = Wgs84KarneyKm(Narrowed(Record.LatA), Narrowed(Record.LonA), Narrowed(Record.LatB),
-                                          Narrowed(Record.LonB));
-          return {FixedDecimalsText(Widened(Km), Options_.Decimals, '.'), &TAdifSummary::ByKarney};
-        }
+        if (!Pair.Record->Wgs84)
+          return {FixedDecimalsText(Wgs84DistanceKm(*Pair.Record), Options_.Decimals, '.'), &TAdifSummary::ByKarney};
         Distance = Pair.Record->Wgs84->Distance;
         break;
       case TEarthModel::Spheric: Distance = Pair.Record->Spheric.Distance; break;

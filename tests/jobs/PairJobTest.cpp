@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "jobs/PairJob.h"
+#include "logs/Wgs84Distance.h"
 
 namespace qadrix::jobs {
 namespace {
