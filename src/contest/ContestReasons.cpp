@@ -7,7 +7,7 @@
 
 #include "calc/ContestSquare.h"
 #include "contest/ContestJudge.h"
-#include "contest/FieldText.h"
+#include "text/Blanks.h"
 #include "text/ShownField.h"
 
 namespace qadrix::contest {
@@ -51,7 +51,7 @@ const char* ModeName(int Code) {
 
 // The mode code 1 to 9 of a field; none for 0 (not given), empty or another text.
 std::optional<int> ModeCode(std::string_view Field) {
-  Field = WithoutBlanks(Field);
+  Field = WithoutBlanksAround(Field);
   if (Field.size() != 1 || Field[0] < '1' || Field[0] > '9') return std::nullopt;
   return Field[0] - '0';
 }

@@ -11,7 +11,7 @@
 #include "contest/QsoFields.h"
 #include "contest/ReceivedTimes.h"
 #include "jobs/ContestJob.h"
-#include "jobs/ContestJson.h"
+#include "forms/ContestJson.h"
 #include "support/FileTestSupport.h"
 #include "support/SyntheticContest.h"
 #include "text/Blanks.h"
@@ -79,7 +79,7 @@ TEST_F(ContestIaruRulesTest, ACheckLogByPSectConfirmsButTakesNoPlace) {
 TEST_F(ContestIaruRulesTest, TheJsonGivesCheckLogAndRank) {
   TTestLog W = StationW();
   W.Section = "CHECK";
-  const std::string Json = ContestJsonText(Judge({StationA(), W}));
+  const std::string Json = forms::ContestJsonText(Judge({StationA(), W}));
   EXPECT_NE(Json.find("\"CheckLog\":false,\"CheckLogReason\":\"\",\"Rank\":1"), std::string::npos) << Json;
   EXPECT_NE(Json.find("\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK\",\"Rank\":null"), std::string::npos) << Json;
 }
