@@ -284,16 +284,18 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
   return Rules;
 }
 
-TContestRules ReadContestRules(const std::string& FileName) {
-  std::string Bytes;
+std::string ReadContestFile(const std::string& FileName) {
   try {
-    Bytes = ReadLogFile(FileName);
+    return ReadLogFile(FileName);
   } catch (const TInOutError& Error) {
     throw TContestError(Error.what());
   } catch (const TLogError& Error) {
     throw TContestError(FileName + ": " + Error.what());
   }
-  return ContestRulesOf(Bytes, FileName);
+}
+
+TContestRules ReadContestRules(const std::string& FileName) {
+  return ContestRulesOf(ReadContestFile(FileName), FileName);
 }
 
 }  // namespace qadrix::contest

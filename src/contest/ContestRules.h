@@ -103,6 +103,10 @@ inline constexpr int LargestToleranceMinutes = 24 * 60;
 // band or section named twice, or why the file cannot be read.
 TContestRules ReadContestRules(const std::string& FileName);
 
+// The bytes of a file the judging reads beside the logs (rules, times
+// received). Throws TContestError saying why it cannot be read.
+std::string ReadContestFile(const std::string& FileName);
+
 // The same from the file's bytes.
 TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName);
 

@@ -1,9 +1,8 @@
 #include "contest/ReceivedTimes.h"
 
 #include "contest/ContestError.h"
+#include "contest/ContestRules.h"
 #include "contest/QsoFields.h"
-#include "files/FileErrors.h"
-#include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
 #include "text/AsciiDigits.h"
 #include "text/Blanks.h"
@@ -97,15 +96,7 @@ std::vector<TReceivedRow> ReceivedTimesOf(std::string_view Bytes, const std::str
 }
 
 std::vector<TReceivedRow> ReadReceivedTimes(const std::string& FileName) {
-  std::string Bytes;
-  try {
-    Bytes = ReadLogFile(FileName);
-  } catch (const TInOutError& Error) {
-    throw TContestError(Error.what());
-  } catch (const TLogError& Error) {
-    throw TContestError(FileName + ": " + Error.what());
-  }
-  return ReceivedTimesOf(Bytes, FileName);
+  return ReceivedTimesOf(ReadContestFile(FileName), FileName);
 }
 
 }  // namespace qadrix::contest
