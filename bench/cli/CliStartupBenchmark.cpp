@@ -86,6 +86,8 @@ int main(int argc, char* argv[]) {
       {"qadrix-cli JO65FR JO55TT", {Cli, "JO65FR", "JO55TT"}},
       {"qadrix-cli edi (6 QSOs)", {Cli, "edi", EdiLog}},
       {"qadrix-cli sun JO65FR", {Cli, "sun", "JO65FR", "--date", "2026-06-21"}},
+      {"qadrix-cli locator", {Cli, "locator", "55.729", "12.458"}},
+      {"qadrix-cli square JO65FR", {Cli, "square", "JO65FR"}},
       {"qadrix-cli map (SVG)", {Cli, "map", "-o", "map.svg", "JO65FR", "JO55TT"}, false},
   };
   const std::filesystem::path Folder =

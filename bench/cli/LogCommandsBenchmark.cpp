@@ -1,6 +1,7 @@
 // qadrix-cli edi on a 10,000-QSO EDI log and qadrix-cli adif on a
 // 100,000-record ADIF log (seeded random 6-character locators around Europe,
-// own locator JO65FR), each as a process and its engine in this process.
+// own locator JO65FR), each as a process and its engine in this process;
+// qadrix-cli entry against qadrix-cli adif on the same 1,000,000-record log.
 //
 // Counters: records/s, and for the processes the peak resident memory
 // (rss-MiB) beside the size of the log (log-MiB): memory must not grow
@@ -47,6 +48,7 @@ namespace {
 constexpr int EdiQsoCount = 10'000;
 constexpr int AdifRecordCount = 100'000;
 constexpr int ThreadsRecordCount = 100'000;
+constexpr int EntryRecordCount = 1'000'000;
 
 // A 6-character locator in the fields I to L and N to O (Europe).
 class TEuropeanLocators {
@@ -148,6 +150,23 @@ void AdifFillProcess(benchmark::State& State) {
   SetCounters(State, Records, PeakMiB, Path);
 }
 BENCHMARK(AdifFillProcess)->Arg(AdifRecordCount)->Arg(AdifRecordCount / 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One export of a million 2 m records: its EDI entry (Arg 1, one thread)
+// against the fill of its distances (Arg 0, on every processor).
+void EntryAgainstAdifProcess(benchmark::State& State) {
+  const bool Entry = State.range(0) == 1;
+  const std::string Path = LogFile("adif-" + std::to_string(EntryRecordCount) + ".adi", AdifLogText(EntryRecordCount));
+  const std::string Output = std::string(QADRIX_BENCH_FOLDER) + (Entry ? "/entries" : "/filled.adi");
+  // The records name no station: the station file does.
+  const std::string Station = LogFile("station.toml", "call = \"OZ9SIG\"\n");
+  const std::vector<std::string> Arguments = Entry ? std::vector<std::string>{"entry", "--station", Station, "-o", Output, Path}
+                                                   : std::vector<std::string>{"adif", "-o", Output, Path};
+  double PeakMiB = 0;
+  for (auto _ : State) PeakMiB = PeakMemoryOfTool(Arguments);
+  SetCounters(State, EntryRecordCount, PeakMiB, Path);
+  State.SetLabel(Entry ? "entry" : "adif");
+}
+BENCHMARK(EntryAgainstAdifProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The engines alone: reading, checking and reporting; reading and filling.
 void EdiCheckEngine(benchmark::State& State) {

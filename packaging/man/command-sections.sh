@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes a help2man include file with one section for each command of
-# qadrix-cli (edi, adif) that holds the command's own --help, so that the
+# qadrix-cli that holds the command's own --help, so that the
 # manual page shows every option of every command.
 # Usage: command-sections.sh PROGRAM OUTPUT
 set -euo pipefail

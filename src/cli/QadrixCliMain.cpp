@@ -14,6 +14,7 @@
 #include "cli/commands/AdifCommand.h"
 #include "cli/args/CommandLine.h"
 #include "cli/commands/ContestCommand.h"
+#include "cli/commands/EntryCommand.h"
 #include "cli/commands/EdiCommand.h"
 #include "cli/commands/MapCommand.h"
 #include "cli/ExitStatus.h"
@@ -103,6 +104,8 @@ int Run(int ArgumentCount, const char* const* Arguments) {
         return RunLogCommand(WritesStandardOutput(Adif) ? std::vector{Adif.File} : std::vector<std::string>{},
                              [&](std::ostream& Out) { return RunAdifCommand(Adif, Out, std::cerr); });
       }
+      case TCommand::Entry:
+        return RunEntryCommand(CommandLine.Entry, std::cerr);
       case TCommand::Map:
         return RunMapCommand(CommandLine.Map, std::cerr);
       case TCommand::Locator:

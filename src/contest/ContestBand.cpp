@@ -14,6 +14,8 @@ struct TBandRange {
   std::int64_t LowestMhz;
   std::int64_t HighestMhz;
   int Band;
+  const char* PBand;     // as robots expect it in an entry
+  const char* AdifBand;  // ADIF's BAND
 };
 
 // Digits of a written frequency read at most: 1e11 MHz times the range's
@@ -23,11 +25,28 @@ constexpr int MostDigits = 11;
 // The IARU Region 1 allocations, widened to the names logs give them
 // ("145 MHz", "435 MHz", "1,3 GHz" = 1300 MHz, "10 GHz" = 10000 MHz).
 constexpr TBandRange Bands[] = {
-    {50, 54, 50},           {70, 71, 70},           {144, 148, 144},        {430, 440, 432},
-    {1240, 1300, 1296},     {2300, 2450, 2320},     {3300, 3500, 3400},     {5650, 5850, 5760},
-    {10000, 10500, 10368},  {24000, 24250, 24048},  {47000, 47200, 47088},  {75500, 81000, 76032},
-    {122250, 123000, 122250}, {134000, 141000, 134000}, {241000, 250000, 241000},
+    {50, 54, 50, "50 MHz", "6m"},
+    {70, 71, 70, "70 MHz", "4m"},
+    {144, 148, 144, "145 MHz", "2m"},
+    {430, 440, 432, "435 MHz", "70cm"},
+    {1240, 1300, 1296, "1,3 GHz", "23cm"},
+    {2300, 2450, 2320, "2,3 GHz", "13cm"},
+    {3300, 3500, 3400, "3,4 GHz", "9cm"},
+    {5650, 5850, 5760, "5,7 GHz", "6cm"},
+    {10000, 10500, 10368, "10 GHz", "3cm"},
+    {24000, 24250, 24048, "24 GHz", "1.25cm"},
+    {47000, 47200, 47088, "47 GHz", "6mm"},
+    {75500, 81000, 76032, "76 GHz", "4mm"},
+    {122250, 123000, 122250, "122 GHz", "2.5mm"},
+    {134000, 141000, 134000, "134 GHz", "2mm"},
+    {241000, 250000, 241000, "241 GHz", "1mm"},
 };
+
+const TBandRange* RangeOfBand(int Mhz) {
+  for (const TBandRange& Range : Bands)
+    if (Range.Band == Mhz) return &Range;
+  return nullptr;
+}
 
 // A frequency as a log writes it: its digits as a whole number, the number
 // of them after the decimal mark, and the unit in MHz (1 or 1000).
@@ -98,6 +117,17 @@ std::optional<int> BandOfPBand(std::string_view PBand) {
       Rounded = Range.Band;
     }
   return Rounded;
+}
+
+std::string PBandText(int Mhz) {
+  const TBandRange* Range = RangeOfBand(Mhz);
+  return Range != nullptr ? Range->PBand : std::to_string(Mhz) + " MHz";
+}
+
+std::optional<int> BandOfAdifBand(std::string_view Band) {
+  for (const TBandRange& Range : Bands)
+    if (EqualIgnoringAsciiCase(Band, Range.AdifBand)) return Range.Band;
+  return std::nullopt;
 }
 
 }  // namespace qadrix::contest

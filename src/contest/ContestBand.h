@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qadrix::contest {
@@ -15,5 +16,13 @@ namespace qadrix::contest {
 // GHz" 122250. None when the text is no frequency, or lies in no band from
 // 50 MHz to 250 GHz, or (rounded) in more than one ("0 GHz").
 std::optional<int> BandOfPBand(std::string_view PBand);
+
+// The PBand of a band (a name that BandOfPBand gives) as the contest robots
+// expect it: "50 MHz", "145 MHz", "435 MHz", "1,3 GHz", "10 GHz", ...
+std::string PBandText(int Mhz);
+
+// The band of ADIF's BAND ("2m", "70cm", "23cm", any case); none for a band
+// below 50 MHz or a text that is no band.
+std::optional<int> BandOfAdifBand(std::string_view Band);
 
 }  // namespace qadrix::contest

@@ -18,7 +18,9 @@ bool OneDropped(std::string_view Longer, std::string_view Shorter) {
 
 }  // namespace
 
-std::string BaseCall(std::string_view Call) {
+std::string BaseCall(std::string_view Call) { return AsciiCapitals(BaseCallPart(Call)); }
+
+std::string_view BaseCallPart(std::string_view Call) {
   std::string_view Longest;
   for (std::size_t Begin = 0; Begin <= Call.size();) {
     const std::size_t Slash = std::min(Call.find('/', Begin), Call.size());
@@ -26,7 +28,7 @@ std::string BaseCall(std::string_view Call) {
     if (Part.size() > Longest.size()) Longest = Part;
     Begin = Slash + 1;
   }
-  return AsciiCapitals(Longest);
+  return Longest;
 }
 
 bool OneSlipApart(std::string_view A, std::string_view B) {

@@ -13,6 +13,9 @@ namespace qadrix::contest {
 // slashes and blanks only.
 std::string BaseCall(std::string_view Call);
 
+// The same part of Call as it is written, in its case.
+std::string_view BaseCallPart(std::string_view Call);
+
 // True when B is A with one character changed, added or dropped, or two
 // neighbouring characters swapped; false for equal calls.
 bool OneSlipApart(std::string_view A, std::string_view B);

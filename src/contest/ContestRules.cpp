@@ -1,18 +1,12 @@
 #include "contest/ContestRules.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
-#include <functional>
-#include <map>
 
 #include "calc/ContestSquare.h"
 #include "contest/ContestBand.h"
 #include "contest/ContestError.h"
 #include "contest/GlobPattern.h"
-#include "contest/QsoFields.h"
-#include "files/FileErrors.h"
-#include "logs/LogFiles.h"
+#include "contest/TomlKeys.h"
 
 namespace qadrix::contest {
 
@@ -64,99 +58,8 @@ constexpr std::int64_t LargestPenalty = 100;
 // Far above the logs of any contest on one band.
 constexpr std::int64_t LargestConsensus = 100000;
 
-// The years of a period: those of a QSO's date (QsoFields.h).
-constexpr int FirstYear = 2000;
-constexpr int LastYear = 5000;
-
-// Reads the keys of one table of the file, refusing what it does not know.
-class TRulesReader {
- public:
-  explicit TRulesReader(const std::string& FileName) : FileName_(FileName) {}
-
-  [[noreturn]] void Refuse(const toml::source_region& Where, const std::string& What) const {
-    throw TContestError(FileName_ + ": line " + std::to_string(Where.begin.line) + ": " + What);
-  }
-
-  // Hands each key of Table to the reader of its name; an unknown key is refused.
-  void ReadKeys(const toml::table& Table, const std::string& Path,
-                const std::map<std::string, std::function<void(const toml::node&, const std::string&)>>& Readers) const {
-    for (const auto& [Key, Node] : Table) {
-      const std::string Name = Path + std::string(Key.str());
-      const auto Reader = Readers.find(std::string(Key.str()));
-      if (Reader == Readers.end()) Refuse(Key.source(), "key '" + Name + "' is unknown");
-      Reader->second(Node, Name);
-    }
-  }
-
-  std::string Text(const toml::node& Node, const std::string& Key) const {
-    if (!Node.is_string()) Refuse(Node.source(), "'" + Key + "' must be a text in quotes");
-    return *Node.value<std::string>();
-  }
-
-  std::int64_t Whole(const toml::node& Node, const std::string& Key, std::int64_t Lowest, std::int64_t Highest) const {
-    const std::optional<std::int64_t> Value = Node.is_integer() ? Node.value<std::int64_t>() : std::nullopt;
-    if (!Value || *Value < Lowest || *Value > Highest)
-      Refuse(Node.source(), "'" + Key + "' must be a whole number from " + std::to_string(Lowest) + " to " +
-                                std::to_string(Highest));
-    return *Value;
-  }
-
-  bool Boolean(const toml::node& Node, const std::string& Key) const {
-    if (!Node.is_boolean()) Refuse(Node.source(), "'" + Key + "' must be true or false");
-    return *Node.value<bool>();
-  }
-
-  // A text, or an array of texts.
-  std::vector<std::string> Patterns(const toml::node& Node, const std::string& Key) const {
-    if (Node.is_string()) return {Text(Node, Key)};
-    const toml::array* Array = Node.as_array();
-    if (Array == nullptr || Array->empty()) Refuse(Node.source(), "'" + Key + "' must be a pattern or a list of patterns");
-    std::vector<std::string> Result;
-    for (const toml::node& Each : *Array) Result.push_back(Text(Each, Key));
-    return Result;
-  }
-
-  // A date and time in UTC: 2026-09-05T14:00:00Z (an offset is applied) or
-  // without offset, as seconds since 2000 (TContestPeriod).
-  std::int64_t Second(const toml::node& Node, const std::string& Key) const {
-    const toml::date_time* Value = Node.is_date_time() ? &Node.as_date_time()->get() : nullptr;
-    if (Value == nullptr)
-      Refuse(Node.source(), "'" + Key + "' must be a date and time in UTC such as 2026-09-05T14:00:00Z" +
-                                (Node.is_string() ? ", without quotes" : ""));
-    if (Value->date.year < FirstYear) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
-    if (Value->date.year > LastYear) Refuse(Node.source(), "'" + Key + "' lies after " + std::to_string(LastYear));
-    char Date[16];
-    std::snprintf(Date, sizeof Date, "%04d%02d%02d", Value->date.year, Value->date.month, Value->date.day);
-    const std::int64_t DayMinute = *QsoMinute(Date, "0000");  // a date of the calendar, within the years read
-    const std::int64_t Second = (DayMinute + Value->time.hour * 60 + Value->time.minute -
-                                 (Value->offset ? Value->offset->minutes : 0)) * 60 + Value->time.second;
-    if (Second < 0) Refuse(Node.source(), "'" + Key + "' lies before " + std::to_string(FirstYear));
-    return Second;
-  }
-
-  // Refuses the value of Table's Key when an earlier table gave it (Seen).
-  template <typename TValue>
-  void RefuseTwice(const toml::table& Table, const std::string& Key, const TValue& Value, const std::string& Shown,
-                   std::map<TValue, std::size_t>& Seen) const {
-    const toml::node* Node = Table.get(Key.substr(Key.find('.') + 1));
-    const std::size_t Line = Node ? Node->source().begin.line : Table.source().begin.line;
-    const auto [Earlier, New] = Seen.try_emplace(Value, Line);
-    if (!New)
-      Refuse(Node ? Node->source() : Table.source(),
-             "'" + Key + "' " + Shown + " is named twice, first on line " + std::to_string(Earlier->second));
-  }
-
-  template <typename TEach>
-  void EachTable(const toml::node& Node, const std::string& Key, TEach Read) const {
-    const toml::array* Array = Node.as_array();
-    if (Array == nullptr || !Array->is_array_of_tables())
-      Refuse(Node.source(), "'" + Key + "' must be tables: [[" + Key + "]]");
-    for (const toml::node& Each : *Array) Read(*Each.as_table());
-  }
-
- private:
-  const std::string& FileName_;
-};
+// The rules file is read as every TOML file of the program is.
+using TRulesReader = TTomlKeys;
 
 TContestPeriod PeriodOf(const TRulesReader& Reader, const toml::table& Table) {
   TContestPeriod Period;
@@ -233,13 +136,7 @@ void ReadPenalties(const TRulesReader& Reader, const toml::node& Node, TContestR
 }  // namespace
 
 TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName) {
-  toml::table Root;
-  try {
-    Root = toml::parse(Bytes, FileName);
-  } catch (const toml::parse_error& Error) {
-    throw TContestError(FileName + ": line " + std::to_string(Error.source().begin.line) + ": " +
-                        std::string(Error.description()));
-  }
+  const toml::table Root = ParseTomlFile(Bytes, FileName);
   const TRulesReader Reader(FileName);
   TContestRules Rules;
   std::map<int, std::size_t> BandLines;             // the line of each band's mhz
@@ -284,15 +181,8 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
   return Rules;
 }
 
-std::string ReadContestFile(const std::string& FileName) {
-  try {
-    return ReadLogFile(FileName);
-  } catch (const TInOutError& Error) {
-    throw TContestError(Error.what());
-  } catch (const TLogError& Error) {
-    throw TContestError(FileName + ": " + Error.what());
-  }
-}
+// Every file the judging reads beside the logs is read, and refused, as a TOML file is.
+std::string ReadContestFile(const std::string& FileName) { return ReadTomlFile(FileName); }
 
 TContestRules ReadContestRules(const std::string& FileName) {
   return ContestRulesOf(ReadContestFile(FileName), FileName);

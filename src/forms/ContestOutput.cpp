@@ -2,11 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <filesystem>
-
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "files/Folders.h"
 #include "map/MapDrawing.h"
 #include "forms/EntryFileNames.h"
 #include "forms/EntryPage.h"
@@ -19,22 +17,6 @@
 namespace qadrix::forms {
 
 namespace {
-
-// Makes Folder unless it is a folder already (or a link to one).
-void MakeFolder(const std::string& Folder) {
-  if (::mkdir(Folder.c_str(), 0777) == 0) return;
-  const int Error = errno;
-  struct stat Status {};
-  const bool Found = ::stat(Folder.c_str(), &Status) == 0;
-  const bool Dangling = !Found && errno == ENOENT;
-  if (Error == EEXIST && Found && S_ISDIR(Status.st_mode)) return;
-  std::error_code LinkError;
-  const std::filesystem::path Target = std::filesystem::read_symlink(Folder, LinkError);
-  if (Error == EEXIST && Dangling && !LinkError)
-    throw TInOutError("create the folder", Folder, ENOENT,
-                      "Is a symbolic link to \"" + Target.string() + "\", which does not exist");
-  throw TInOutError("create the folder", Folder, Error == EEXIST ? ENOTDIR : Error);
-}
 
 // Makes a folder that the run names inside the output folder. One that is a
 // symbolic link is refused: the files written into it would land wherever

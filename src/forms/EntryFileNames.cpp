@@ -1,7 +1,8 @@
 #include "forms/EntryFileNames.h"
-#include "text/AsciiDigits.h"
 
 #include <set>
+
+#include "text/AsciiDigits.h"
 
 namespace qadrix::forms {
 
@@ -24,10 +25,10 @@ std::string CallPart(const std::string& Call) {
 
 }  // namespace
 
-std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& Entries) {
+std::vector<std::string> EntryFileStems(const std::vector<TCallOnBand>& Entries) {
   std::vector<std::string> Stems;
   std::set<std::string> Taken;
-  for (const jobs::TContestEntry& Entry : Entries) {
+  for (const TCallOnBand& Entry : Entries) {
     const std::string Stem = CallPart(Entry.Call) + "_" + std::to_string(Entry.BandMhz);
     std::string Unique = Stem;
     for (int Count = 2; Taken.count(Unique) > 0; ++Count) Unique = Stem + "_" + std::to_string(Count);
@@ -35,6 +36,12 @@ std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& 
     Stems.push_back(Unique);
   }
   return Stems;
+}
+
+std::vector<std::string> EntryFileStems(const std::vector<jobs::TContestEntry>& Entries) {
+  std::vector<TCallOnBand> Calls;
+  for (const jobs::TContestEntry& Entry : Entries) Calls.push_back({Entry.Call, Entry.BandMhz});
+  return EntryFileStems(Calls);
 }
 
 }  // namespace qadrix::forms

@@ -51,15 +51,15 @@ void AddGivenLogs(const std::vector<std::string>& Paths, bool Checklogs, std::ve
   for (const std::string& Path : Paths) {
     std::error_code Error;
     if (!std::filesystem::is_directory(Path, Error)) {
-      Given.push_back({Path, Checklogs});
+      Given.push_back({Path, Checklogs, std::nullopt});
       continue;
     }
     std::vector<std::string> Found;
     for (const auto& Entry : std::filesystem::directory_iterator(Path, Error))
       if (IsEdiName(Entry.path()) && !Entry.is_directory(Error)) Found.push_back(Entry.path().string());
     std::sort(Found.begin(), Found.end());
-    if (Found.empty()) Given.push_back({Path, Checklogs});  // read as a file: the message says why not
-    for (std::string& File : Found) Given.push_back({std::move(File), Checklogs});
+    if (Found.empty()) Given.push_back({Path, Checklogs, std::nullopt});  // read as a file: the message says why not
+    for (std::string& File : Found) Given.push_back({std::move(File), Checklogs, std::nullopt});
   }
 }
 

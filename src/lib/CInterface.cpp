@@ -105,6 +105,7 @@ const char* qadrix_strerror(int code) {
       return "the own locator has fewer than 6 characters: the rule measures from a 6-character square";
     case QADRIX_ERROR_CONTEST: return "the contest cannot be judged (a rules file that cannot be read or is wrong, or no log)";
     case QADRIX_ERROR_DATE: return "the date is not a date of the calendar in the years 1600 to 2400";
+    case QADRIX_ERROR_ENTRY: return "no entry was written";
   }
   return "unknown error";
 }

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "qadrix/qadrix.h"
+#include <string>
 
 namespace qadrix::map {
 
@@ -10,13 +10,30 @@ namespace {
 
 std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
 
+// libqadrix's qadrix_version, from the library opened by its name as the
+// program would load it (the program's RUNPATH, then the system's folders);
+// a program that links libqadrix has it loaded already. Programs whose engine
+// is linked in do not load libqadrix at their start for this alone. The
+// library stays open.
+using TVersionFunction = const char* (*)();
+TVersionFunction LibraryVersionFunction() {
+  void* Library = dlopen(QADRIX_LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL);
+  void* Function = Library ? dlsym(Library, "qadrix_version") : nullptr;
+  if (Function == nullptr) {
+    const char* Reason = dlerror();
+    throw TMapModuleError(std::string("the map's module cannot be found: " QADRIX_LIBRARY_NAME " cannot be loaded: ") +
+                          (Reason ? Reason : "unknown reason"));
+  }
+  return reinterpret_cast<TVersionFunction>(Function);
+}
+
 // The folder of the libqadrix mapped into this process. The dynamic loader
 // gives a library's name as it opened it: absolute when found through the
 // system's folders or an absolute RUNPATH, relative only when a search path
 // held a relative folder, which says nothing reliable about the file.
 std::string LibraryFolder() {
   Dl_info Info{};
-  if (dladdr(reinterpret_cast<const void*>(&qadrix_version), &Info) == 0 || Info.dli_fname == nullptr)
+  if (dladdr(reinterpret_cast<const void*>(LibraryVersionFunction()), &Info) == 0 || Info.dli_fname == nullptr)
     throw TMapModuleError("the map's module cannot be found: the place of libqadrix is unknown");
   const std::string Library = Info.dli_fname;
   if (Library.empty() || Library.front() != '/')
@@ -42,7 +59,7 @@ const qadrix_map_module_table& LoadMapModule(const std::string& Path) {
   if (Table == nullptr || Table->version != QADRIX_MAP_MODULE_VERSION) {
     dlclose(Handle);
     throw TMapModuleError("the map's module " + Quoted(Path) + " is not the one of qadrix " +
-                          qadrix_version());
+                          LibraryVersionFunction()());
   }
   return *Table;
 }

@@ -13,6 +13,7 @@
 
 #include "jobs/DistanceJob.h"
 #include "jobs/EarthModelNames.h"
+#include "python/Threads.h"
 
 namespace py = pybind11;
 
@@ -67,7 +68,11 @@ TLocatorColumn::TLocatorColumn(const py::object& Sequence, const char* Name) {
     const char Kind = Array.dtype().kind();
     if (Kind == 'U' || Kind == 'S') {
       if (Array.ndim() != 1) throw py::value_error(std::string(Name) + " must be one-dimensional");
-      FromFixedWidth(py::array::ensure(Sequence, py::array::c_style));
+      // Code points are read in the machine's order: a big-endian 'U'
+      // array (dtype '>U6') is turned first.
+      const py::object NativeOrder = Array.dtype().attr("newbyteorder")("=");
+      const py::object Native = Array.attr("astype")(NativeOrder, "C", "equiv", true, false);
+      FromFixedWidth(py::array::ensure(Native, py::array::c_style));
       return;
     }
   }
@@ -221,6 +226,7 @@ py::dict TResultColumns::Result() {
 
 py::dict CalculateMany(const py::object& A, const py::object& B, const std::string& ModelName, unsigned Threads) {
   const jobs::TEarthModel Model = ModelNamed(ModelName);
+  Threads = ThreadsArgument(Threads);
   const TLocatorColumn LocatorsA(A, "a");
   const TLocatorColumn LocatorsB(B, "b");
   if (LocatorsA.Size() != LocatorsB.Size())

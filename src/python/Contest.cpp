@@ -8,6 +8,8 @@
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/Shown.h"
 #include "python/FileName.h"
+#include "python/LogWarning.h"
+#include "python/Threads.h"
 
 namespace py = pybind11;
 
@@ -15,25 +17,16 @@ namespace qadrix::python {
 
 namespace {
 
-bool IsOnePath(const py::object& Path) {
-  return py::isinstance<py::str>(Path) || py::isinstance<py::bytes>(Path) ||
-         py::hasattr(Path, "__fspath__");
-}
-
-// Argument names the parameter in a TypeError or ValueError.
-std::vector<std::string> PathsOf(const py::object& Paths, const char* Argument) {
-  if (IsOnePath(Paths)) return {FileNameBytes(Paths, Argument)};
-  std::vector<std::string> Names;
-  for (const py::handle Path : Paths)
-    Names.push_back(FileNameBytes(py::reinterpret_borrow<py::object>(Path), Argument));
-  return Names;
-}
-
 // The messages about the logs as warnings pointing at the caller.
 void Warnings(const std::vector<std::string>& Messages) {
-  const py::object Warn = py::module_::import("warnings").attr("warn");
-  const py::object Category = py::module_::import("builtins").attr("UserWarning");
-  for (const std::string& Message : Messages) Warn(jobs::ShownBytes(Message), Category, 2);
+  for (const std::string& Message : Messages) WarnOfLog(jobs::ShownBytes(Message));
+}
+
+// Minutes as an int; bool, though an int to Python, is no number of minutes.
+int ToleranceMinutes(const py::object& Tolerance) {
+  if (!py::isinstance<py::int_>(Tolerance) || py::isinstance<py::bool_>(Tolerance))
+    throw py::type_error("tolerance must be an int (minutes) or None, not " + TypeName(Tolerance));
+  return Tolerance.cast<int>();
 }
 
 }  // namespace
@@ -41,12 +34,12 @@ void Warnings(const std::vector<std::string>& Messages) {
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
                    const py::object& Checklogs, const py::object& Received, unsigned Threads) {
   jobs::TContestOptions Options;
-  Options.Logs = PathsOf(Paths, "paths");
-  Options.Checklogs = PathsOf(Checklogs, "checklogs");
+  Options.Logs = FileNamesBytes(Paths, "paths");
+  Options.Checklogs = FileNamesBytes(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
   if (!Received.is_none()) Options.ReceivedFile = FileNameBytes(Received, "received");
-  if (!Tolerance.is_none()) Options.ToleranceMinutes = Tolerance.cast<int>();
-  Options.Threads = Threads;
+  if (!Tolerance.is_none()) Options.ToleranceMinutes = ToleranceMinutes(Tolerance);
+  Options.Threads = ThreadsArgument(Threads);
   jobs::TContestResult Ranked;  // the entries without their QSOs
   std::string Json;
   try {

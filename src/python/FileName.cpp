@@ -21,4 +21,14 @@ std::string FileNameBytes(const py::object& Path, const char* Argument) {
   return Name;
 }
 
+std::vector<std::string> FileNamesBytes(const pybind11::object& Paths, const char* Argument) {
+  const bool OnePath = py::isinstance<py::str>(Paths) || py::isinstance<py::bytes>(Paths) ||
+                       py::hasattr(Paths, "__fspath__");
+  if (OnePath) return {FileNameBytes(Paths, Argument)};
+  std::vector<std::string> Names;
+  for (const py::handle Path : Paths)
+    Names.push_back(FileNameBytes(py::reinterpret_borrow<py::object>(Path), Argument));
+  return Names;
+}
+
 }  // namespace qadrix::python

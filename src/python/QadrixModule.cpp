@@ -1,19 +1,24 @@
 // The Python module qadrix: the window's calculation and its long path, the
 // place functions (the locator of a position, the square, the sun), the EDI
 // check of `qadrix-cli edi --json` and the ADIF fill of `qadrix-cli adif`,
-// over libqadrix. Locators are read in either case, as in the C interface.
+// over libqadrix, and what a logger asks of each QSO (locator_problem,
+// qso_points). Locators are read in either case, as in the C interface.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
 #include "jobs/CResult.h"
 #include "jobs/FloatingPointGuard.h"
 #include "jobs/GivenPair.h"
+#include "jobs/WorkerThreads.h"
 #include "python/AdifFill.h"
 #include "python/CalculateMany.h"
 #include "python/Contest.h"
+#include "python/Entry.h"
 #include "python/EdiCheck.h"
+#include "python/LogWarning.h"
 #include "python/Map.h"
 #include "python/Place.h"
+#include "python/QsoPoints.h"
 #include "qadrix/qadrix.h"
 
 namespace py = pybind11;
@@ -72,8 +77,12 @@ PYBIND11_MODULE(qadrix, Module) {
       "pair or of logs as `qadrix-cli map` does; check_edi(path) checks an EDI\n"
       "contest log as `qadrix-cli edi --json` does; fill_adif(path, ...) fills DISTANCE into an ADIF\n"
       "log as `qadrix-cli adif` does; contest(paths) judges a whole contest as `qadrix-cli contest\n"
-      "--json` does.";
+      "--json` does; entry(adif, ...) writes the EDI entries of ADIF exports as `qadrix-cli entry` does.";
   Module.attr("__version__") = qadrix_version();
+  // The heap of qadrix-cli: under a limit of the address space, threads
+  // share the main heap.
+  jobs::ShareHeapUnderAddressLimit();
+  python::AddLogWarning(Module);
 
   py::class_<qadrix_result>(Module, "Result",
                             "One calculation: the fields of the C struct qadrix_result (qadrix/qadrix.h). Where a\n"
@@ -120,21 +129,23 @@ PYBIND11_MODULE(qadrix, Module) {
              "does.");
 
   python::AddPlaceFunctions(Module);
+  python::AddQsoFunctions(Module);
 
   Module.def("calculate_many", &python::CalculateMany, py::arg("a"), py::arg("b"), py::kw_only(),
              py::arg("model") = "wgs84", py::arg("threads") = 0u,
              "One earth model from each locator of a to the locator of b at the same index, on every\n"
-             "processor: a and b are sequences of str of one length (lists, tuples, numpy arrays of str);\n"
-             "model 'wgs84', '1924' or 'sphere'; threads 0 for one for each processor (the values do not\n"
-             "depend on it). Only the model asked for is calculated, with the GIL released.\n"
+             "processor: a and b are sequences of str of one length (lists, tuples, numpy arrays of str\n"
+             "in either byte order); model 'wgs84', '1924' or 'sphere'; threads 0 for one for each\n"
+             "processor, at most 256 (the values do not depend on it). Only the model asked for is\n"
+             "calculated, with the GIL released.\n"
              "Returns a dict of 'distance' (km) and, for 'wgs84' and 'sphere', 'azimuth_ab' and\n"
              "'azimuth_ba' (degrees): numpy float64 arrays, or lists of float where numpy is not\n"
              "installed. Every value is the field of calculate(a[i], b[i]) for the model, bit for bit,\n"
              "-1 included (WGS 84 not settling, the sphere for identical centres). A pair with an invalid\n"
              "locator gives NaN in every array, so one bad line of a large log spoils only its own row;\n"
              "so does a pair whose model's arithmetic faults. Raises TypeError for an item that is not\n"
-             "a str, naming its index, and ValueError for a and b of different lengths or an unknown\n"
-             "model.");
+             "a str, naming its index, and ValueError for a and b of different lengths, an unknown\n"
+             "model or threads over 256.");
 
   Module.def("check_edi", &python::CheckEdi, py::arg("path"),
              "The check of one EDI log: the dict that `qadrix-cli edi --json` gives for the file, the same\n"
@@ -156,19 +167,38 @@ PYBIND11_MODULE(qadrix, Module) {
              "ValueError for a wrong value (a file name with a NUL byte, as open() does) or a log that\n"
              "cannot be read as ADIF, OSError when a file cannot be read or written.");
   Module.def("contest", &python::Contest, py::arg("paths"), py::arg("rules") = py::none(),
-             py::arg("tolerance") = 10, py::kw_only(), py::arg("checklogs") = py::tuple(),
+             py::arg("tolerance") = py::none(), py::kw_only(), py::arg("checklogs") = py::tuple(),
              py::arg("received") = py::none(), py::arg("threads") = 0u,
              "Judges a whole contest: every QSO of the EDI logs at paths (one path, or a list of files and\n"
              "folders) cross-checked against the other logs, as `qadrix-cli contest --json` does. rules: a\n"
-             "TOML rules file, or None for the default rules; tolerance: minutes of time error allowed, over\n"
-             "the rules' own (None takes the rules', 10 without rules); checklogs: check logs, judged and\n"
-             "confirming others' QSOs but given no place; received: a CSV file File,Received of when each\n"
-             "log came, a log after the rules' deadline being a check log; threads: 0 for every processor,\n"
-             "the result the same on any number. Returns the dict of the tool's JSON: Entries, each with\n"
-             "File, Call, Band, Section, Locator, ClaimedPoints, Points, CheckLog, CheckLogReason, Rank\n"
-             "(None for a check log) and Qsos (Line, Call, Verdict, Points, Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
-             "UserWarning too. Raises\n"
-             "ValueError with the tool's reason when the contest cannot be judged.");
+             "TOML rules file, or None for the default rules; tolerance: minutes of time error allowed, an\n"
+             "int over the rules' own (None, the default, takes the rules', 10 without rules); checklogs:\n"
+             "check logs, judged and confirming others' QSOs but given no place; received: a CSV file\n"
+             "File,Received of when each log came, a log after the rules' deadline being a check log;\n"
+             "threads: 0 for every processor, at most 256, the result the same on any number. Returns the\n"
+             "dict of the tool's JSON: Entries, each with File, Call, Band, Section, Locator, ClaimedPoints,\n"
+             "Points, CheckLog, CheckLogReason, Rank (None for a check log) and Qsos (Line, Call, Verdict,\n"
+             "Points, Reason), and Messages. The messages about the logs (warnings, logs left out) come as\n"
+             "LogWarning (a UserWarning) too, pointing at the caller's line. Raises ValueError with the\n"
+             "tool's reason when the contest cannot be judged or for threads over 256, TypeError for a\n"
+             "tolerance that is not an int.");
+
+  Module.def("entry", &python::Entry, py::arg("adif"), py::kw_only(), py::arg("station") = py::none(),
+             py::arg("rules") = py::none(), py::arg("contest") = py::none(), py::arg("section") = py::none(),
+             py::arg("bands") = py::none(), py::arg("output") = ".",
+             "Turns ADIF exports into the EDI entries of a contest as `qadrix-cli entry` does: one EDI log\n"
+             "(REG1TEST) per band found, or per band of bands (MHz: 144, 432, 1296, ...), written into the\n"
+             "folder output (made when missing) as CALL_BAND.edi, each whole or not at all. adif: one path\n"
+             "or a list of paths of ADI files; station: a TOML station file (call, locator, section, name,\n"
+             "...); rules: the contest's TOML rules file (name, periods, bands and multipliers); contest:\n"
+             "the contest's name without rules (default: the records' CONTEST_ID); section: PSect over the\n"
+             "station file's. Each QSO scores by the IARU Region 1 rule (commenced km on the sphere of\n"
+             "111.2 km per degree, times the band's multiplier); a record that cannot score is written with\n"
+             "0 points and named in Warnings. Returns a dict: Entries (File, Call, Band, Locator, Records,\n"
+             "Qsos, Multiplier, Points, Locators, Exchanges, Dxccs, Score, Odx), Warnings, Notes (what was\n"
+             "left out) and AllScore; the warnings come as UserWarning too. Raises ValueError with the\n"
+             "tool's reason when nothing is written, OSError when an entry cannot be written, TypeError for\n"
+             "an argument of a wrong type.");
 
   Module.def("map", &python::Map, py::arg("output"), py::arg("a") = py::none(), py::arg("b") = py::none(),
              py::kw_only(), py::arg("edi") = py::none(), py::arg("adif") = py::none(), py::arg("radius") = py::none(),

@@ -7,6 +7,7 @@
 #include <libnova/solar.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -63,14 +64,42 @@ ln_equ_posn ApparentPlaceOfDate(double DynamicalJulianDay) {
   return True;
 }
 
+// The equation of the equinoxes, hours: the apparent sidereal time less
+// the mean (each 0 to 24, so the difference is taken across 24).
+double EquinoxEquationHours(double JulianDay) {
+  return std::remainder(ln_get_apparent_sidereal_time(JulianDay) - ln_get_mean_sidereal_time(JulianDay), 24.0);
+}
+
+// The value at Offset (in node spacings from the first node) of the cubic
+// through the values of four nodes one spacing apart (Lagrange).
+double Cubic(const std::array<double, 4>& Values, double Offset) {
+  const double T0 = Offset, T1 = Offset - 1, T2 = Offset - 2, T3 = Offset - 3;
+  return -Values[0] * T1 * T2 * T3 / 6 + Values[1] * T0 * T2 * T3 / 2 - Values[2] * T0 * T1 * T3 / 2 +
+         Values[3] * T0 * T1 * T2 / 6;
+}
+
 }  // namespace
 
-TSunInSky SunInSkyAt(double Lat, double Lon, double JulianDay) {
-  const ln_equ_posn Sun = ApparentPlaceOfDate(ln_get_jde(JulianDay));
-  const double SiderealDegrees = ln_get_apparent_sidereal_time(JulianDay) * 15;
-  const double HourAngle = std::remainder(SiderealDegrees + Lon - Sun.ra, 360.0);
-  const double SinAltitude = std::sin(Lat * Radian) * std::sin(Sun.dec * Radian) +
-                             std::cos(Lat * Radian) * std::cos(Sun.dec * Radian) * std::cos(HourAngle * Radian);
+TSunSky::TSunSky(double Lat, double Lon, double MiddleJulianDay)
+    : Lat_(Lat), Lon_(Lon), FirstJulianDay_(MiddleJulianDay - (NodeCount - 1) * NodeSpacingDays / 2) {
+  for (int Index = 0; Index < NodeCount; ++Index) {
+    const double JulianDay = FirstJulianDay_ + Index * NodeSpacingDays;
+    const ln_equ_posn Place = ApparentPlaceOfDate(ln_get_jde(JulianDay));
+    // The right ascension grows about a degree a day: it goes on past 360
+    // rather than wrap between two nodes.
+    Ra_[Index] = Index == 0 ? Place.ra : Ra_[Index - 1] + std::remainder(Place.ra - Ra_[Index - 1], 360.0);
+    Dec_[Index] = Place.dec;
+    EquinoxEquationHours_[Index] = EquinoxEquationHours(JulianDay);
+  }
+}
+
+TSunInSky TSunSky::At(double JulianDay) const {
+  const double Offset = (JulianDay - FirstJulianDay_) / NodeSpacingDays;
+  const double SiderealDegrees = (ln_get_mean_sidereal_time(JulianDay) + Cubic(EquinoxEquationHours_, Offset)) * 15;
+  const double SunDec = Cubic(Dec_, Offset);
+  const double HourAngle = std::remainder(SiderealDegrees + Lon_ - Cubic(Ra_, Offset), 360.0);
+  const double SinAltitude = std::sin(Lat_ * Radian) * std::sin(SunDec * Radian) +
+                             std::cos(Lat_ * Radian) * std::cos(SunDec * Radian) * std::cos(HourAngle * Radian);
   const double Geocentric = std::asin(std::clamp(SinAltitude, -1.0, 1.0)) / Radian;
   return {Geocentric - SolarParallax * std::cos(Geocentric * Radian), HourAngle};
 }

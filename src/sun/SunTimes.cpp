@@ -60,9 +60,8 @@ TUtcMinute NearestMinute(double JulianDay) {
 // The sun's hour angle grows by 360 degrees in a solar day, within a few
 // parts in ten thousand: Newton's steps with that rate find the moment of
 // a given hour angle to well under a second in three.
-double MomentOfHourAngle(double Lat, double Lon, double Guess, double HourAngle) {
-  for (int Step = 0; Step < 3; ++Step)
-    Guess -= std::remainder(SunInSkyAt(Lat, Lon, Guess).HourAngle - HourAngle, 360.0) / 360;
+double MomentOfHourAngle(const TSunSky& Sky, double Guess, double HourAngle) {
+  for (int Step = 0; Step < 3; ++Step) Guess -= std::remainder(Sky.At(Guess).HourAngle - HourAngle, 360.0) / 360;
   return Guess;
 }
 
@@ -75,19 +74,17 @@ struct TSolarDay {
   double End = 0;
 };
 
-TSolarDay SolarDayOf(double Lat, double Lon, double DateJulianDay) {
-  const double MeanNoon = DateJulianDay + 0.5 - Lon / 360;
-  const double Transit = MomentOfHourAngle(Lat, Lon, MeanNoon, 0);
-  return {MomentOfHourAngle(Lat, Lon, Transit - 0.5, 180), Transit, MomentOfHourAngle(Lat, Lon, Transit + 0.5, 180)};
+TSolarDay SolarDayOf(const TSunSky& Sky, double MeanNoon) {
+  const double Transit = MomentOfHourAngle(Sky, MeanNoon, 0);
+  return {MomentOfHourAngle(Sky, Transit - 0.5, 180), Transit, MomentOfHourAngle(Sky, Transit + 0.5, 180)};
 }
 
 // The sun's altitude less the altitude of the event, degrees.
 struct TAboveAltitude {
-  double Lat = 0;
-  double Lon = 0;
+  const TSunSky& Sky;
   double Altitude = 0;
 
-  double operator()(double JulianDay) const { return SunInSkyAt(Lat, Lon, JulianDay).Altitude - Altitude; }
+  double operator()(double JulianDay) const { return Sky.At(JulianDay).Altitude - Altitude; }
 };
 
 // Bisection between a moment below the altitude and one above it, to under
@@ -140,8 +137,8 @@ std::optional<double> SetOf(const std::vector<double>& Down, double Transit) {
   return After == Down.end() ? Down.back() : *After;
 }
 
-TCrossings CrossingsOf(double Lat, double Lon, const TSolarDay& Day, double Altitude) {
-  const TAboveAltitude Above{Lat, Lon, Altitude};
+TCrossings CrossingsOf(const TSunSky& Sky, const TSolarDay& Day, double Altitude) {
+  const TAboveAltitude Above{Sky, Altitude};
   const TDayCrossings InDay = CrossingsInDay(Above, Day);
   TCrossings Crossings;
   if (const auto Rise = RiseOf(InDay.Up, Day.Transit)) Crossings.Rise = NearestMinute(*Rise);
@@ -164,10 +161,12 @@ bool IsSunTimesDate(const TCalendarDate& Date) {
 }
 
 TSunDay SunDayAt(double Lat, double Lon, const TCalendarDate& Date) {
-  const double DateJulianDay = UnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(Date));
-  const TSolarDay Day = SolarDayOf(Lat, Lon, DateJulianDay);
-  return {CrossingsOf(Lat, Lon, Day, SunriseAltitude), CrossingsOf(Lat, Lon, Day, CivilAltitude),
-          NearestMinute(Day.Transit)};
+  // 12:00 local mean time of the date: the solar day lies within half a
+  // day of it, and the sun's place is interpolated around it.
+  const double MeanNoon = UnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(Date)) + 0.5 - Lon / 360;
+  const TSunSky Sky(Lat, Lon, MeanNoon);
+  const TSolarDay Day = SolarDayOf(Sky, MeanNoon);
+  return {CrossingsOf(Sky, Day, SunriseAltitude), CrossingsOf(Sky, Day, CivilAltitude), NearestMinute(Day.Transit)};
 }
 
 }  // namespace qadrix::sun

@@ -16,8 +16,15 @@ inline unsigned AvailableProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The most threads that one piece of work is spread over, whatever is asked:
+// each reserves its stack, so that under a limit of the address space a few
+// hundred leave no memory for the work itself.
+inline constexpr unsigned MostWorkerThreads = 256;
+
 // The threads for work asked of Asked threads: 0 asks for one for each
-// available processor.
-inline unsigned WorkerThreads(unsigned Asked) { return Asked > 0 ? Asked : AvailableProcessors(); }
+// available processor; never more than MostWorkerThreads.
+inline unsigned WorkerThreads(unsigned Asked) {
+  return std::min(Asked > 0 ? Asked : AvailableProcessors(), MostWorkerThreads);
+}
 
 }  // namespace qadrix

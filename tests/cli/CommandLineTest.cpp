@@ -225,15 +225,21 @@ TEST(ParseCommandLine, AdifCommand) {
     EXPECT_NE(Help.HelpText.find(Word), std::string::npos) << Word;
 }
 
-// Every command's help: --help and --version among the options.
-const std::vector<std::vector<const char*>> EveryHelp = {
-    {"--help"}, {"edi", "--help"}, {"adif", "-h"}, {"map", "--help"},
-    {"locator", "--help"}, {"square", "--help"}, {"sun", "--help"}};
+// Every command's help, asked with --help (-h for one): each command of the
+// help's own list, so that none is left out.
+std::vector<std::vector<const char*>> EveryHelpArguments() {
+  std::vector<std::vector<const char*>> Every;
+  for (const help::TCommandText& Command : help::CommandTexts()) {
+    if (Command.Name.empty()) Every.push_back({"--help"});
+    else Every.push_back({Command.Name.c_str(), Command.Name == "adif" ? "-h" : "--help"});
+  }
+  return Every;
+}
 
 // Every help fits a terminal of 80 columns; the degree and middle-dot signs
 // count as one column each.
 TEST(ParseCommandLine, HelpLinesFitEightyColumns) {
-  for (const auto& Arguments : EveryHelp) {
+  for (const auto& Arguments : EveryHelpArguments()) {
     const std::string Help = Parsed(Arguments).HelpText;
     std::size_t Columns = 0;
     for (const char Byte : Help) {
@@ -249,7 +255,7 @@ TEST(ParseCommandLine, HelpLinesFitEightyColumns) {
 // whatever the length of the option's name; every command has --version.
 TEST(ParseCommandLine, HelpOptionDescriptionsShareOneColumn) {
   constexpr std::size_t DescriptionColumn = 19;
-  for (const auto& Arguments : EveryHelp) {
+  for (const auto& Arguments : EveryHelpArguments()) {
     const std::string Help = Parsed(Arguments).HelpText;
     EXPECT_NE(Help.find("      --version"), std::string::npos) << Arguments[0];
     std::istringstream Lines(Help.substr(0, Help.find("\n\n", Help.find("Options:"))));
@@ -285,6 +291,45 @@ TEST(ParseCommandLine, HelpListsEveryOptionOfItsWords) {
       EXPECT_TRUE(Help.find(Row + "  ") != std::string::npos || Help.find(Row + "\n") != std::string::npos)
           << Text.Name << ": " << Row;
     }
+  }
+}
+
+// Every number of every command is decimal: leading zeros are allowed and
+// never make an octal number, and a base prefix is refused.
+TEST(ParseCommandLine, EveryNumberIsDecimal) {
+  const struct {
+    std::vector<const char*> Arguments;  // the number stands at "N"
+    const char* WithZeros;
+    double Value;
+    double (*Read)(const TCommandLine&);
+  } Options[] = {
+      {{"edi", "--threads", "N", "a.edi"}, "010", 10, [](const TCommandLine& C) { return double(C.Edi.Threads); }},
+      {{"contest", "--threads", "N", "a.edi"}, "010", 10,
+       [](const TCommandLine& C) { return double(C.Contest.Threads); }},
+      {{"contest", "--tolerance", "N", "a.edi"}, "010", 10,
+       [](const TCommandLine& C) { return double(C.Contest.ToleranceMinutes.value_or(-1)); }},
+      {{"adif", "--threads", "N", "a.adi"}, "010", 10, [](const TCommandLine& C) { return double(C.Adif.Threads); }},
+      {{"adif", "--decimals", "N", "a.adi"}, "007", 7,
+       [](const TCommandLine& C) { return double(C.Adif.Fill.Decimals); }},
+      {{"locator", "--length", "N", "1", "2"}, "010", 10,
+       [](const TCommandLine& C) { return double(C.Locator.Length); }},
+      {{"map", "-o", "a.png", "--size", "N", "JO65FR", "JO55TT"}, "0100", 100,
+       [](const TCommandLine& C) { return double(C.Map.SizePx); }},
+      {{"map", "-o", "a.svg", "--radius", "N", "JO65FR", "JO55TT"}, "0100", 100,
+       [](const TCommandLine& C) { return C.Map.RadiusKm.value_or(-1); }},
+      {{"--threads", "N", "-"}, "010", 10, [](const TCommandLine& C) { return double(C.Pairs.Threads); }},
+  };
+  for (const auto& Option : Options) {
+    auto With = [&Option](const char* Number) {
+      std::vector<const char*> Arguments = Option.Arguments;
+      for (const char*& Argument : Arguments)
+        if (std::string(Argument) == "N") Argument = Number;
+      return Arguments;
+    };
+    const std::string Name = std::string(Option.Arguments[0]) + " " + Option.Arguments[1];
+    EXPECT_EQ(Option.Read(Parsed(With(Option.WithZeros))), Option.Value) << Name << " " << Option.WithZeros;
+    for (const char* Refused : {"0x10", "0X10", "0b1", "1 0", "10k"})
+      EXPECT_NE(UsageErrorOf(With(Refused)), "") << Name << " " << Refused;
   }
 }
 

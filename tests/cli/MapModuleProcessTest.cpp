@@ -1,6 +1,7 @@
-// qadrix-cli and the map's private module as processes: no command but the
-// map loads the map's libraries, and the module is found beside libqadrix
-// alone, never in the working directory; a missing or broken module is
+// qadrix-cli and the map's private module as processes: no command loads
+// libqadrix at its start, no command but the map the map's libraries, and
+// the module is found beside libqadrix alone, never in the working
+// directory; a missing or broken module is
 // named and the map ends with status 2.
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -68,13 +69,18 @@ TRun RunCli(const std::vector<std::string>& Arguments, const fs::path& WorkingFo
   return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadFile(Err)};
 }
 
+// Nor does any command load libqadrix (the map opens it to find its
+// module), libnova or toml++ at its start: the tool links the engine, and
+// the engine the two libraries, in.
 TEST(MapModuleProcess, NoCommandLoadsTheMapsLibrariesAtStart) {
   const TScratchFolder Folder;
   // The dynamic loader lists every object the program loads, then stops.
   RunCli({"--version"}, Folder / ".", {"LD_TRACE_LOADED_OBJECTS=1"});
   const std::string Loaded = ReadFile((Folder / "stdout").string());
-  ASSERT_NE(Loaded.find("libqadrix.so.1"), std::string::npos) << Loaded;
+  ASSERT_NE(Loaded.find("libstdc++.so.6"), std::string::npos) << Loaded;
   for (const char* Library : MapLibraries) EXPECT_EQ(Loaded.find(Library), std::string::npos) << Library;
+  for (const char* Library : {"libqadrix", "libnova", "libtomlplusplus"})
+    EXPECT_EQ(Loaded.find(Library), std::string::npos) << Library;
 }
 
 // A copy of libqadrix in Folder/lib, which the tool runs with, and the

@@ -17,7 +17,9 @@
 //   under rules of every IARU key (a six-hour section for every PSect,
 //   penalties, a consensus of one, check logs); the bytes read as a contest
 //   rules file are read or refused with TContestError, and rules read judge
-//   the log too.
+//   the log too;
+// - the bytes read as an entry's station file are refused with
+//   TContestError, or every text read can stand in an EDI header.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +30,7 @@
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
 #include "contest/ReceivedTimes.h"
+#include "contest/StationFile.h"
 #include "logs/AdifFill.h"
 #include "logs/AdifLog.h"
 #include "logs/EdiCheck.h"
@@ -140,6 +143,25 @@ void CheckAdif(std::string_view Bytes) {
   if (FilledAdifLog(Filled, Options, Again) != Filled) __builtin_trap();
 }
 
+// Every text of a station file that reads can stand in an EDI header.
+void CheckStationFile(std::string_view Bytes) {
+  using qadrix::contest::HeaderTextProblem;
+  qadrix::contest::TStation Station;
+  try {
+    Station = qadrix::contest::StationOf(Bytes, "station.toml");
+  } catch (const qadrix::contest::TContestError&) {
+    return;
+  }
+  for (const auto* Text : {&Station.Call, &Station.Locator, &Station.Section, &Station.Exchange, &Station.Name,
+                           &Station.Club, &Station.Postcode, &Station.City, &Station.Country, &Station.Email,
+                           &Station.Phone, &Station.Transmitter, &Station.Receiver, &Station.Power, &Station.Antenna,
+                           &Station.AntennaHeight})
+    if (*Text && !HeaderTextProblem(**Text).empty()) __builtin_trap();
+  for (const std::string& Line : Station.Remarks)
+    if (!HeaderTextProblem(Line).empty() || Line.starts_with("[")) __builtin_trap();
+  if (Station.Operators && !qadrix::contest::OperatorLines(*Station.Operators)) __builtin_trap();
+}
+
 // Rules that take every path of the judge: a six-hour section of one
 // period for any PSect, a penalty on each verdict that loses points, a
 // consensus of one.
@@ -186,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
   CheckEdi(Bytes);
   CheckAdif(Bytes);
+  CheckStationFile(Bytes);
   CheckContest(Bytes);
   return 0;
 }

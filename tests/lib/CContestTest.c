@@ -79,6 +79,8 @@ static void TestErrors(void) {
   CHECK(qadrix_contest_json(Folder, 1, NULL, 1, NULL, -1, 1, &Json, Error, sizeof Error) == QADRIX_ERROR_ARGUMENT);
   CHECK(qadrix_contest_json(Folder, 1, NULL, 0, NULL, -2, 1, &Json, Error, sizeof Error) == QADRIX_ERROR_ARGUMENT);
   CHECK(qadrix_contest_json(Folder, 1, NULL, 0, NULL, 1441, 1, &Json, Error, sizeof Error) == QADRIX_ERROR_ARGUMENT);
+  /* More threads than the tool's --threads allows. */
+  CHECK(qadrix_contest_json(Folder, 1, NULL, 0, NULL, -1, 257, &Json, Error, sizeof Error) == QADRIX_ERROR_ARGUMENT);
   CHECK(Json == NULL);
 
   CHECK(qadrix_contest_json(Missing, 1, NULL, 0, NULL, -1, 1, &Json, Error, sizeof Error) == QADRIX_ERROR_CONTEST);
@@ -95,11 +97,23 @@ static void TestErrors(void) {
   CHECK(strcmp(qadrix_strerror(QADRIX_ERROR_CONTEST), "unknown error") != 0);
 }
 
+/* The reason is UTF-8 whatever bytes a path holds: those that are not
+ * UTF-8 are shown as \xHH, as the tool shows them. */
+static void TestAReasonShowsBytesOfAPath(void) {
+  char *Json = NULL;
+  char Error[1024];
+  CHECK(qadrix_contest_json(Folder, 1, NULL, 0, EXAMPLE_CONTEST "/no-such-\xFF\xC3.toml", -1, 1, &Json, Error,
+                            sizeof Error) == QADRIX_ERROR_CONTEST);
+  CHECK(strstr(Error, "no-such-\\xFF\\xC3.toml") != NULL);
+  for (const char *Byte = Error; *Byte != '\0'; ++Byte) CHECK((unsigned char)*Byte < 0x80);
+}
+
 int main(void) {
   TestJudgesTheExampleContest();
   TestChecklogsAndTolerance();
   TestALogLeftOutIsAmongTheMessages();
   TestErrors();
+  TestAReasonShowsBytesOfAPath();
   if (Failures > 0) fprintf(stderr, "%d checks failed\n", Failures);
   return Failures > 0 ? 1 : 0;
 }

@@ -33,7 +33,7 @@ echo "== Installed files"
 for file in usr/lib/$multiarch/libqadrix.so.1 usr/lib/$multiarch/libqadrix.so usr/include/qadrix/qadrix.h \
             usr/lib/$multiarch/pkgconfig/qadrix.pc usr/lib/$multiarch/cmake/Qadrix/QadrixConfig.cmake \
             usr/share/doc/libqadrix1/copyright usr/share/doc/libqadrix-dev/copyright \
-            usr/share/doc/python3-qadrix/copyright; do
+            usr/share/doc/python3-qadrix/copyright usr/lib/python3/dist-packages/qadrix-stubs/__init__.pyi; do
   [ -e "$installed/$file" ] || fail "the packages lack /$file"
 done
 compgen -G "$installed/usr/lib/python3/dist-packages/qadrix.cpython-*.so" >/dev/null ||
@@ -58,4 +58,14 @@ actual=$("$scratch/cmake/distance" JO65FR JO55TT) || fail "the example built wit
 echo "== Python"
 actual=$(cd "$scratch" && /usr/bin/python3 "$example/distance.py") || fail "the example Python program failed"
 [ "$actual" = "$expected" ] || fail "the example Python program printed: $actual"
+
+echo "== Python, checked by mypy"
+# mypy finds the stub package as it is installed, without MYPYPATH; without
+# it, --strict refuses the untyped import.
+if /usr/bin/python3 -c "import mypy" 2>/dev/null; then
+  (cd "$scratch" && env -u MYPYPATH /usr/bin/python3 -m mypy --strict --no-incremental --cache-dir /dev/null \
+    "$example/distance.py") || fail "mypy does not find the type stub of the module qadrix"
+else
+  echo "mypy is not installed: the type stub is not checked"
+fi
 echo "PASSED: libqadrix and the module qadrix under $installed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the manual page of qadrix-cli tells what the tool's --help
-# tells: every option that --help names, and the exit statuses.
+# tells: every option that --help names, the exit statuses, and the signs
+# beyond ASCII (the degree sign) as the help has them.
 #
 # Usage: check_manual_page.sh PAGE PROGRAM
 #   PAGE     the manual page, plain or gzipped (qadrix-cli.1 or qadrix-cli.1.gz)
@@ -68,4 +69,17 @@ for status in 0 1 2; do
     exit 1
   fi
 done
-echo "PASSED: $page shows every option of qadrix-cli --help and the exit statuses"
+# Each word of a help that holds a sign beyond ASCII ("280°") is on the page
+# as it is, never as "280??".
+shown=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --no-hyphenation --no-justification --local-file "$page" 2>&1)
+[[ $shown != *'??'* ]] || { echo "FAILED: the manual page $page shows '??' for a sign of the help" >&2; exit 1; }
+while read -r word; do
+  grep -qF -- "$word" <<<"$shown" || { echo "FAILED: the manual page $page lacks '$word' of the help" >&2; exit 1; }
+done < <({ "$program" --help
+           "$program" --help | awk 'tolower($0) ~ /^(sub)?commands/ { listed = 1; next }
+                                  listed && /^  [a-z]/ { print $1; next }
+                                  listed && /^[^[:space:]]/ { listed = 0 }' |
+             while read -r command; do "$program" "$command" --help; done; } |
+         tr ' ' '\n' | LC_ALL=C grep -a '[^ -~]' | tr -d '(),;.' | sort -u)
+
+echo "PASSED: $page shows every option of qadrix-cli --help, the exit statuses and the help's signs"

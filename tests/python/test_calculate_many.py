@@ -58,6 +58,9 @@ def test_numpy_arrays_tuples_and_threads_give_the_same_values():
     for given_a, given_b, threads in [(numpy.array(a), numpy.array(b), 0),
                                       (numpy.array(a, dtype="S"), numpy.array(b, dtype="S"), 3),
                                       (numpy.array(a, dtype=object), tuple(b), 2),
+                                      # Code points in the other byte order than the machine's.
+                                      (numpy.array(a, dtype=">U8"), numpy.array(b, dtype="<U8"), 2),
+                                      (numpy.array(a, dtype="<U8"), numpy.array(b, dtype=">U8"), 1),
                                       (tuple(a), list(b), 7)]:
         many = qadrix.calculate_many(given_a, given_b, model="sphere", threads=threads)
         for key in KEYS:
@@ -106,6 +109,12 @@ def test_no_pairs_give_empty_arrays():
 def test_errors_name_what_is_wrong(a, b, error, words):
     with pytest.raises(error, match=re.escape(words)):
         qadrix.calculate_many(a, b)
+
+
+def test_threads_as_the_tool_takes_them():
+    assert qadrix.calculate_many(["JO65"], ["JO66"], threads=256)["distance"][0] > 0
+    with pytest.raises(ValueError, match="threads takes 0 .* to 256, not 257"):
+        qadrix.calculate_many(["JO65"], ["JO66"], threads=257)
 
 
 def test_an_unknown_model_is_a_value_error():

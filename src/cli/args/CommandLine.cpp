@@ -251,6 +251,7 @@ TCommandLine ParseCommandLine(int ArgumentCount, const char* const* Arguments) {
       {&AddEdiCommand(Main, Line.Edi), TCommand::Edi},
       {&AddContestCommand(Main, Line.Contest), TCommand::Contest},
       {&AddAdifCommand(Main, Line.Adif), TCommand::Adif},
+      {&AddEntryCommand(Main, Line.Entry), TCommand::Entry},
       {&AddMapCommand(Main, Line.Map), TCommand::Map},
       {&AddLocatorCommand(Main, Line.Locator), TCommand::Locator},
       {&AddSquareCommand(Main, Line.Square), TCommand::Square},

@@ -8,6 +8,7 @@
 #include "cli/commands/AdifCommand.h"
 #include "cli/commands/ContestCommand.h"
 #include "cli/commands/EdiCommand.h"
+#include "cli/commands/EntryCommand.h"
 #include "cli/commands/MapCommand.h"
 #include "cli/commands/PlaceCommands.h"
 #include "forms/OutputForms.h"
@@ -15,7 +16,7 @@
 
 namespace qadrix::cli {
 
-enum class TCommand { CalculatePairs, ShowHelp, ShowVersion, Edi, Contest, Adif, Map, Locator, Square, Sun };
+enum class TCommand { CalculatePairs, ShowHelp, ShowVersion, Edi, Contest, Adif, Entry, Map, Locator, Square, Sun };
 
 struct TCommandLine {
   TCommand Command = TCommand::CalculatePairs;
@@ -23,6 +24,7 @@ struct TCommandLine {
   TEdiOptions Edi;        // for Edi
   TContestCommandOptions Contest;  // for Contest
   TAdifOptions Adif;      // for Adif
+  TEntryCommandOptions Entry;  // for Entry
   TMapOptions Map;        // for Map
   TLocatorOptions Locator;  // for Locator
   TSquareOptions Square;    // for Square

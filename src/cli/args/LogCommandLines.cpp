@@ -1,10 +1,13 @@
-// The command lines of `qadrix-cli edi`, `contest` and `adif`.
+// The command lines of the log commands.
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "cli/args/CommandParts.h"
 #include "cli/args/Commands.h"
+#include "jobs/AdifJob.h"
+#include "jobs/ContestJob.h"
 #include "jobs/EarthModelNames.h"
 
 namespace qadrix::cli {
@@ -30,7 +33,9 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
   Contest.add_option("-o,--output", Options.OutputFolder)->excludes(Json);
   Contest.add_option("--rules", Options.RulesFile);
   Contest.add_option("--tolerance", Options.ToleranceMinutes)
-      ->check(RefusedWith(CLI::Range(0, 24 * 60), "option '--tolerance' takes a whole number from 0 to 1440"));
+      ->transform(DecimalIn(0, jobs::LargestToleranceMinutes,
+                            "option '--tolerance' takes a whole number from 0 to " +
+                                std::to_string(jobs::LargestToleranceMinutes)));
   Contest.add_option("--checklog", Options.Checklogs)->allow_extra_args(false);
   Contest.add_option("--received", Options.ReceivedFile);
   AddThreadsOption(Contest, Options.Threads);
@@ -47,11 +52,10 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
   for (const jobs::TEarthModelName& Each : jobs::EarthModelNames) Models.emplace(Each.Name, Each.Model);
   Adif.add_option("--model", Options.Fill.Model)
       ->transform(RefusedWith(CLI::CheckedTransformer(Models), jobs::EarthModelRefusal("option '--model'")));
-  std::vector<std::string> Decimals;
-  for (int Count = 0; Count <= jobs::MostAdifDecimals; ++Count) Decimals.push_back(std::to_string(Count));
   Adif.add_option("--decimals", Options.Fill.Decimals)
-      ->check(RefusedWith(CLI::IsMember(Decimals), "option '--decimals' takes a whole number from 0 to " +
-                                                       std::to_string(jobs::MostAdifDecimals)));
+      ->transform(DecimalIn(0, jobs::MostAdifDecimals,
+                            "option '--decimals' takes a whole number from 0 to " +
+                                std::to_string(jobs::MostAdifDecimals)));
   Adif.add_flag("--overwrite-distance", Options.Fill.Overwrite);
   AddOwnLocatorOption(Adif, Options.Fill.OwnLocator);
   Adif.add_option("-o,--output", Options.OutputFile)->check(FileNamed("--output"));
@@ -62,6 +66,34 @@ CLI::App& AddAdifCommand(CLI::App& Main, TAdifOptions& Options) {
     Options.File = Files->front();
   });
   return Adif;
+}
+
+// --band: a band's name in MHz (50, 144, 432, 1296, ...) or a frequency of
+// it as PBand writes one ("145", "1,3 GHz").
+const CLI::Validator BandName(
+    [](std::string& Text) {
+      const std::optional<int> Band = jobs::BandOfPBand(Text);
+      if (!Band) return std::string("option '--band' takes a band in MHz: 50, 70, 144, 432, 1296, 2320, ...");
+      Text = std::to_string(*Band);
+      return std::string();
+    },
+    "");
+
+CLI::App& AddEntryCommand(CLI::App& Main, TEntryCommandOptions& Options) {
+  jobs::TEntryOptions& Entry = Options.Entry;
+  CLI::App& Command = AddCommand(Main, "entry", Entry.AdifFiles);
+  Command.add_option("--station", Entry.StationFile);
+  Command.add_option("--rules", Entry.RulesFile);
+  Command.add_option("--contest", Entry.Contest);
+  Command.add_option("--section", Entry.Section);
+  Command.add_option("--band", Entry.Bands)->transform(BandName)->allow_extra_args(false);
+  Command.add_option("-o,--output", Options.OutputFolder);
+  Command.final_callback([&Entry] {
+    if (Entry.AdifFiles.empty()) throw TUsageError("'entry' needs at least one ADIF, the logger's ADIF export");
+    if (std::count(Entry.AdifFiles.begin(), Entry.AdifFiles.end(), "-") > 1)
+      throw TUsageError("'-' (standard input) may be given only once");
+  });
+  return Command;
 }
 
 }  // namespace qadrix::cli

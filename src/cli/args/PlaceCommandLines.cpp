@@ -1,5 +1,6 @@
 // The command lines of `qadrix-cli locator`, `square` and `sun`.
 #include <memory>
+#include <string>
 
 #include "cli/args/CommandParts.h"
 #include "cli/args/Commands.h"
@@ -26,8 +27,10 @@ std::string SquareLocator(const std::vector<std::string>& Operands, const char* 
 CLI::App& AddLocatorCommand(CLI::App& Main, TLocatorOptions& Options) {
   const TOperands Operands = std::make_shared<std::vector<std::string>>();
   CLI::App& Command = AddCommand(Main, "locator", *Operands);
+  const std::string LengthRefused = "option '--length' takes 2, 4, 6, 8 or 10";
   Command.add_option("--length", Options.Length)
-      ->check(RefusedWith(CLI::IsMember({"2", "4", "6", "8", "10"}), "option '--length' takes 2, 4, 6, 8 or 10"));
+      ->transform(DecimalIn(2, 10, LengthRefused))
+      ->check(RefusedWith(CLI::IsMember({"2", "4", "6", "8", "10"}), LengthRefused));
   Command.add_flag("--json", Options.Json);
   Command.final_callback([Operands, &Options] {
     if (Operands->size() != 2)

@@ -47,12 +47,36 @@ void AppendWrapped(std::string_view Text, std::size_t Used, std::size_t Indent, 
   Out += '\n';
 }
 
+// The words of a usage form, a bracketed part such as "[--json | -o DIR]"
+// as one word, so that a line never breaks inside it; its blanks become
+// no-break markers, "\x01", that the caller turns back.
+std::string BracketsJoined(std::string_view Form) {
+  std::string Joined(Form);
+  int Depth = 0;
+  for (char& Character : Joined) {
+    if (Character == '[') ++Depth;
+    if (Character == ']') --Depth;
+    if (Character == ' ' && Depth > 0) Character = '\x01';
+  }
+  return Joined;
+}
+
 }  // namespace
 
 std::string UsageLines(const TCommandText& Command) {
   std::string Lines;
-  for (const std::string& Form : Command.Usage)
-    Lines += (Lines.empty() ? "Usage: " : "  or:  ") + std::string(ProgramName) + " " + Form + "\n";
+  for (const std::string& Form : Command.Usage) {
+    // "Usage: qadrix-cli contest ": a line too long goes on under the
+    // command's first argument.
+    const std::string Start = (Lines.empty() ? "Usage: " : "  or:  ") + std::string(ProgramName) + " ";
+    const std::size_t CommandEnd = Form.find(' ');
+    const bool NamesCommand = !Form.empty() && Form[0] != '[' && Form[0] != '-' && CommandEnd != std::string::npos;
+    const std::size_t Indent = ColumnsOf(Start) + (NamesCommand ? CommandEnd + 1 : 0);
+    std::string Wrapped = Start;
+    AppendWrapped(BracketsJoined(Form), ColumnsOf(Start), Indent, Wrapped);
+    std::replace(Wrapped.begin(), Wrapped.end(), '\x01', ' ');
+    Lines += Wrapped;
+  }
   return Lines;
 }
 

@@ -1,4 +1,4 @@
-// The help of the log commands: edi, contest, adif and map.
+// The help of the log commands.
 #include "cli/help/CommandTexts.h"
 #include "map/MapRender.h"
 
@@ -131,6 +131,48 @@ TCommandText AdifText() {
   };
 }
 
+TCommandText EntryText() {
+  return {
+      "entry",
+      "Turn ADIF exports into the EDI entries of a contest, one per band",
+      {"entry [--station FILE] [--rules FILE] [--contest NAME] [--section TEXT] [--band MHZ]... [-o DIR] ADIF..."},
+      "Reads the ADIF files (ADI exports of any logger, '-' standard input) and writes one EDI log (REG1TEST) per "
+      "band found, or per --band given, into DIR as CALL_BAND.edi (DL-S50AAA-P_144.edi), each whole or not at all; "
+      "a file of that name is replaced. The band is FREQ's, else BAND's.\n"
+      "\n"
+      "Each QSO record scores by the IARU Region 1 rule: one point per commenced kilometre on the sphere of 111.2 km "
+      "per degree from the centre of the own 6-character square to the QSO's (1 in the same square), times the "
+      "band's multiplier. The first QSO of each large square, exchange and DXCC entity is marked N; a second QSO "
+      "with the same base call on the band is marked D and scores 0. The header holds the station (the station "
+      "file's keys, else the records' STATION_CALLSIGN or OPERATOR, MY_GRIDSQUARE, MY_NAME, MY_CITY, ...) and the "
+      "claims; the QSOs stand in the order of their times.\n"
+      "\n"
+      "The station file (TOML) may give call, locator (6 characters), section, exchange, name, club, address (a "
+      "list of up to 2 lines), postcode, city, country, email, phone, operators (a list), transmitter, receiver, "
+      "power, antenna, antenna_height and remarks. The records of one band must come from one MY_GRIDSQUARE, "
+      "unless locator is given.\n"
+      "\n"
+      "Nothing is lost: a record without a call (written ERROR), without GRIDSQUARE or with one of 4 characters or "
+      "an invalid one is written with 0 points and named; only QSOs outside the rules' periods and bands are left "
+      "out, and counted.\n"
+      "\n"
+      "Exit status: 0 when every record scores, 1 when the entries are written but a record is named for the "
+      "operator to look at, 2 when nothing is written: a file cannot be read or is wrong, a header text is not "
+      "7-bit ASCII, the records of a band have two own locators, an entry cannot be written, or the command line "
+      "is wrong.",
+      {
+          {"--station", "FILE", "the station file (TOML): who, where, with what"},
+          {"--rules", "FILE",
+           "the contest's rules file, as 'contest' reads it: the name, the periods and the bands with their "
+           "multipliers"},
+          {"--contest", "NAME", "the contest's name (TName) without a rules file (default: the records' CONTEST_ID)"},
+          {"--section", "TEXT", "the section (PSect), over the station file's"},
+          {"--band", "MHZ", "write the entry of this band alone (50, 70, 144, 432, 1296, ...); may be repeated"},
+          {"-o,--output", "DIR", "the folder the entries are written into, made when missing (default: the current one)"},
+      },
+  };
+}
+
 TCommandText MapText() {
   return {
       "map",
@@ -173,6 +215,6 @@ TCommandText MapText() {
 
 }  // namespace
 
-std::vector<TCommandText> LogCommandTexts() { return {EdiText(), ContestText(), AdifText(), MapText()}; }
+std::vector<TCommandText> LogCommandTexts() { return {EdiText(), ContestText(), AdifText(), EntryText(), MapText()}; }
 
 }  // namespace qadrix::cli::help

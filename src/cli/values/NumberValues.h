@@ -6,10 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "work/Processors.h"
+
 namespace qadrix::cli {
 
 // The most threads --threads may ask for.
-inline constexpr unsigned MostThreads = 256;
+inline constexpr unsigned MostThreads = MostWorkerThreads;
 
 // The whole of Text read as a decimal number of type T (no blanks, no base
 // prefix, no sign for an unsigned T); nothing when it is not one or lies

@@ -47,7 +47,8 @@ enum {
   QADRIX_ERROR_INTERNAL = 6,   /* any other failure inside the library */
   QADRIX_ERROR_OWN_SQUARE = 7, /* qadrix_qso_points: the own locator has fewer than 6 characters */
   QADRIX_ERROR_CONTEST = 8,     /* qadrix_contest_json: the contest cannot be judged (rules, no log) */
-  QADRIX_ERROR_DATE = 9         /* qadrix_sun_times: no date of the calendar in the years 1600 to 2400 */
+  QADRIX_ERROR_DATE = 9,        /* qadrix_sun_times: no date of the calendar in the years 1600 to 2400 */
+  QADRIX_ERROR_ENTRY = 10       /* qadrix_entry: no entry written (a file, a station or a header text refused) */
 };
 
 /*
@@ -169,7 +170,7 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * are judged and confirm others' QSOs but get no place in the results (NULL
  * when checklog_count is 0); rules_file: a TOML rules file, or NULL for the
  * default rules; tolerance_minutes: the time tolerance over the rules' own
- * (0 to 1440), or -1 for the rules' (10 without rules); threads: 1 or more,
+ * (0 to 1440), or -1 for the rules' (10 without rules); threads: 1 to 256,
  * or 0 for one for each processor. The result does not depend on threads.
  *
  * Returns QADRIX_OK and sets *json to the JSON text, the object
@@ -184,7 +185,8 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * Otherwise *json is NULL and the result is QADRIX_ERROR_ARGUMENT (a NULL
  * pointer, no log, a number out of range), QADRIX_ERROR_CONTEST (the reason
  * as the tool gives it is written into error as qadrix_locator_problem
- * writes its reason; 1024 bytes suffice for all but very long paths),
+ * writes its reason, the bytes of a path that are not UTF-8 shown as \xFF
+ * as the tool shows them; 1024 bytes suffice for all but very long paths),
  * QADRIX_ERROR_MEMORY or QADRIX_ERROR_INTERNAL. error may be NULL; it holds
  * an empty text on success.
  * Example: the logs of one folder with the default rules,
@@ -212,6 +214,46 @@ int qadrix_contest_json_received(const char *const *logs, size_t log_count, cons
                                  size_t checklog_count, const char *rules_file, const char *received_file,
                                  int tolerance_minutes, unsigned threads, char **json, char *error,
                                  size_t error_size);
+
+/*
+ * Turns ADIF exports into the EDI entries of a contest as `qadrix-cli
+ * entry` does: one EDI log (REG1TEST) per band found, or per band given,
+ * written into output_dir as CALL_BAND.edi, each whole or not at all.
+ * adif_files: adif_count paths of ADI files (at least one); station_file: a
+ * TOML station file or NULL; rules_file: a TOML rules file (the contest's
+ * name, periods, bands and multipliers) or NULL; contest: the contest's name
+ * without a rules file, or NULL for the records' CONTEST_ID; section: PSect
+ * over the station file's, or NULL; bands: band_count bands in MHz (50, 144,
+ * 432, 1296, ...; NULL when band_count is 0), the entries written, or every
+ * band found when band_count is 0; output_dir: the folder, made when
+ * missing, or NULL for the current one.
+ *
+ * Returns QADRIX_OK and sets *json to the JSON object {"Entries": [{"File",
+ * "Call", "Band", "Locator", "Records", "Qsos", "Multiplier", "Points",
+ * "Locators", "Exchanges", "Dxccs", "Score", "Odx": {"Call", "Locator",
+ * "Km"} or null}, ...], "Warnings": [...], "Notes": [...], "AllScore": true
+ * or false} (UTF-8, NUL-terminated; free it with qadrix_free). Warnings name
+ * the records the operator should look at (a record that cannot score is
+ * written with 0 points), Notes what was left out (QSOs outside the rules'
+ * periods or bands); AllScore is true when every record scores.
+ * Otherwise *json is NULL and the result is QADRIX_ERROR_ARGUMENT (a NULL
+ * pointer, no file, a band that is no band's name), QADRIX_ERROR_ENTRY
+ * (nothing written; the reason as the tool gives it is written into error,
+ * e.g. "station.toml: line 3: key 'nmae' is unknown"), QADRIX_ERROR_MEMORY
+ * or QADRIX_ERROR_INTERNAL. error may be NULL; it holds an empty text on
+ * success.
+ * Example: the 2 m entry of a WSJT-X export,
+ *   const char *files[] = {"wsjtx_log.adi"};
+ *   const int bands[] = {144};
+ *   char *json = NULL, error[1024];
+ *   if (qadrix_entry(files, 1, "station.toml", NULL, "IARU R1 VHF", NULL, bands, 1, "entries", &json, error,
+ *                    sizeof error) == QADRIX_OK)
+ *     puts(json);
+ *   qadrix_free(json);
+ */
+int qadrix_entry(const char *const *adif_files, size_t adif_count, const char *station_file, const char *rules_file,
+                 const char *contest, const char *section, const int *bands, size_t band_count,
+                 const char *output_dir, char **json, char *error, size_t error_size);
 
 /*
  * The long path from locator A to locator B: the other way round the earth
@@ -324,7 +366,8 @@ typedef struct qadrix_sun_result {
 int qadrix_sun_times(const char *locator, double lat, double lon, int year, int month, int day,
                      qadrix_sun_result *result);
 
-/* Frees a text that the library handed over (qadrix_contest_json's JSON);
+/* Frees a text that the library handed over (the JSON of qadrix_contest_json
+   and qadrix_entry);
    NULL is allowed and does nothing. */
 void qadrix_free(char *text);
 

@@ -1,13 +1,23 @@
 # Type stub of the module qadrix (a C++ extension over libqadrix), for
-# editors and type checkers. One function or class a block, in the order of
-# the module's documentation.
+# editors and type checkers: the stub-only package qadrix-stubs, which they
+# find beside the module in site-packages (PEP 561). One function or class a
+# block, in the order of the module's documentation.
 import datetime
 import os
-from typing import Any, Iterable, Literal, Optional, Sequence, Tuple, Union
+from typing import Any, Iterable, Literal, Optional, Sequence, Union
+
+import numpy
+import numpy.typing
 
 __version__: str
 
 _Path = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
+# Locators: a sequence of str, or a numpy array of str (or of bytes).
+_Locators = Union[Sequence[str], numpy.typing.NDArray[numpy.str_], numpy.typing.NDArray[numpy.bytes_]]
+
+
+class LogWarning(UserWarning):
+    """A message about a log, as qadrix-cli writes it on standard error."""
 
 
 class Result:
@@ -60,7 +70,7 @@ def long_path(a: str, b: str) -> LongPath:
     """The long path from locator a to locator b on International 1924 and the sphere."""
 
 
-def calculate_many(a: Sequence[str], b: Sequence[str], *, model: Literal["wgs84", "1924", "sphere"] = "wgs84",
+def calculate_many(a: _Locators, b: _Locators, *, model: Literal["wgs84", "1924", "sphere"] = "wgs84",
                    threads: int = 0) -> dict[str, Any]:
     """One earth model over many pairs of locators, on every processor."""
 
@@ -107,6 +117,14 @@ class SunTimes:
     def civil_polar(self) -> Optional[str]: ...
 
 
+def locator_problem(locator: str) -> Optional[str]:
+    """Why a text is no locator, as qadrix-cli says it; None for a locator."""
+
+
+def qso_points(own_locator: str, qso_locator: str, band_multiplier: int = 1) -> int:
+    """The points of one QSO as `qadrix-cli edi` counts them."""
+
+
 def locator_from_position(lat: float, lon: float, length: int = 6) -> str:
     """The locator of the square that holds the position."""
 
@@ -115,11 +133,11 @@ def square(locator: str) -> Square:
     """The corners, centre and size of a locator's square."""
 
 
-def sun_times(place: Union[str, Tuple[float, float]], date: Optional[datetime.date] = None) -> SunTimes:
+def sun_times(place: Union[str, Sequence[float]], date: Optional[datetime.date] = None) -> SunTimes:
     """Sunrise, sunset, civil twilight and transit at a locator's centre or a position."""
 
 
-def check_edi(path: Union[str, os.PathLike[str]]) -> dict[str, Any]:
+def check_edi(path: _Path) -> dict[str, Any]:
     """The check of one EDI log as `qadrix-cli edi --json` gives it."""
 
 
@@ -128,10 +146,16 @@ def fill_adif(path: _Path, output: Optional[_Path] = None, *, model: str = "wgs8
     """DISTANCE filled into an ADIF log as `qadrix-cli adif` fills it."""
 
 
-def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = 10, *,
+def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = None, *,
             checklogs: Union[_Path, Iterable[_Path]] = (), received: Optional[_Path] = None,
             threads: int = 0) -> dict[str, Any]:
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
+
+
+def entry(adif: Union[_Path, Iterable[_Path]], *, station: Optional[_Path] = None, rules: Optional[_Path] = None,
+          contest: Optional[str] = None, section: Optional[str] = None, bands: Optional[Iterable[int]] = None,
+          output: _Path = ".") -> dict[str, Any]:
+    """The EDI entries of ADIF exports written as `qadrix-cli entry` writes them."""
 
 
 def map(output: _Path, a: Optional[str] = None, b: Optional[str] = None, *,
