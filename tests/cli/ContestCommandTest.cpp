@@ -64,8 +64,8 @@ TEST_F(ContestCommandTest, JsonHoldsTheKeysOfEveryEntryAndQso) {
   std::vector<std::string> Keys;
   for (const auto& [Key, Value] : Entry.items()) Keys.push_back(Key);
   std::sort(Keys.begin(), Keys.end());
-  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "Call", "ClaimedPoints", "File", "Locator", "Points", "Qsos",
-                                            "Section"}));
+  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "Call", "CheckLog", "CheckLogReason", "ClaimedPoints", "File",
+                                            "Locator", "Points", "Qsos", "Rank", "Section"}));
   EXPECT_EQ(Entry["File"], Paths[0]);
   EXPECT_EQ(Entry["Band"], 144);
   ASSERT_EQ(Entry["Qsos"].size(), 2u);
@@ -148,8 +148,9 @@ TEST_F(ContestCommandTest, EachChecklogTakesOneFile) {
   const auto Run = RunTool({"contest", "--json", "--checklog", Paths[1], Paths[0]});
   ASSERT_EQ(Run.ExitStatus, 0) << Run.Err;
   const nlohmann::json Json = nlohmann::json::parse(Run.Out);
-  ASSERT_EQ(Json["Entries"].size(), 1u);
+  ASSERT_EQ(Json["Entries"].size(), 2u);  // the check log judged, without rank
   EXPECT_EQ(Json["Entries"][0]["Qsos"][0]["Verdict"], "confirmed");
+  EXPECT_EQ(Json["Entries"][1]["Rank"], nullptr);
 }
 
 TEST_F(ContestCommandTest, WrongCommandLinesAreRefused) {
