@@ -39,7 +39,8 @@ std::vector<std::string> ReadmeExample(const std::string& First) {
 
 TEST(EntryProcess, TheReadmesExampleIsWhatTheToolWrites) {
   const std::string Command =
-      "$ qadrix-cli entry --station entry-station.toml --contest \"IARU R1 145 MHz\" -o entries entry-example.adi";
+      "$ qadrix-cli entry --station docs/entry-station.toml --contest \"IARU R1 145 MHz\" -o entries "
+      "docs/entry-example.adi";
   const std::vector<std::string> Example = ReadmeExample(Command);
   ASSERT_EQ(Example.size(), 12u);
   TScratchFolder Folder;
@@ -47,8 +48,10 @@ TEST(EntryProcess, TheReadmesExampleIsWhatTheToolWrites) {
                                 (Folder / "entries").string(), Docs + "entry-example.adi"});
   EXPECT_EQ(Run.ExitStatus, 1);
   std::string Err = Run.Err;
-  for (const std::string& Path : {Docs, (Folder / "").string()})
-    for (std::size_t At; (At = Err.find(Path)) != std::string::npos;) Err.erase(At, Path.size());
+  // The README runs the tool from the project's root, beside docs/.
+  for (std::size_t At; (At = Err.find(Docs)) != std::string::npos;) Err.replace(At, Docs.size(), "docs/");
+  const std::string Scratch = (Folder / "").string();
+  for (std::size_t At; (At = Err.find(Scratch)) != std::string::npos;) Err.erase(At, Scratch.size());
   EXPECT_EQ(LinesOf(Err), std::vector<std::string>(Example.begin() + 1, Example.begin() + 3));
   std::string Entry = FileText(Folder / "entries/S59ABC_144.edi");
   for (std::size_t At; (At = Entry.find('\r')) != std::string::npos;) Entry.erase(At, 1);
