@@ -15,8 +15,10 @@ namespace qadrix::contest {
 // What the cross-check makes of one QSO, in the order the rules try them. A
 // new verdict takes its row in VerdictTable below.
 enum class TContestVerdict : std::uint8_t {
-  Invalid,         // date, time or call unreadable, the log's own station, or no 6 or 8-character received locator
+  Invalid,         // date, time or call unreadable, the log's own station, or no 6 or 8-character received locator;
+                   // a call of no call's shape that no station one slip away confirms
   OutOfPeriod,     // outside every period of the rules
+  OutOfSegment,    // outside the hours its entry's section counts (ContestSegment.h)
   NotEligible,     // a call outside the rules' call pattern
   Duplicate,       // the same base call worked before on the band in a QSO that counts
   Confirmed,       // the other log holds it
@@ -48,6 +50,7 @@ struct TVerdictFacts {
 inline constexpr std::array VerdictTable = {
     TVerdictFacts{TContestVerdict::Invalid, "invalid", false, TVerdictTone::Lost},
     TVerdictFacts{TContestVerdict::OutOfPeriod, "out-of-period", false, TVerdictTone::SetAside},
+    TVerdictFacts{TContestVerdict::OutOfSegment, "out-of-segment", false, TVerdictTone::SetAside},
     TVerdictFacts{TContestVerdict::NotEligible, "not-eligible", false, TVerdictTone::SetAside},
     TVerdictFacts{TContestVerdict::Duplicate, "duplicate", false, TVerdictTone::SetAside},
     TVerdictFacts{TContestVerdict::Confirmed, "confirmed", true, TVerdictTone::Kept},
@@ -98,7 +101,7 @@ struct TContestEntry {
   std::int64_t Points = 0;         // the sum after the cross-check
   long ClaimedQsos = 0;
   long ValidQsos = 0;     // QSOs that keep points
-  int Rank = 0;           // 1-based place in its band and section
+  int Rank = 0;           // 1-based place in its band and section; 0 for a check log
   bool CheckLog = false;        // no rank, no place; it still confirms others' QSOs
   std::string CheckLogReason;   // e.g. "received 2026-09-10 08:00 UTC, after the deadline", "PSect CHECK LOG"
   std::optional<std::size_t> BestDx;  // index into Qsos of the longest QSO that keeps points
@@ -113,7 +116,7 @@ struct TContestResult {
   std::string ContestName;  // from the rules, else the logs' TName
   bool ContestNameOfRules = false;  // ContestName is the rules' name, UTF-8 text, not TName's bytes
   // Ranked entries: by band (ascending), section (the rules' order, else by
-  // name), then rank.
+  // name), then rank; each band's check logs after its sections, by points.
   std::vector<TContestEntry> Entries;
   // Messages about the logs, each naming its file: warnings of the reader,
   // logs that could not be read and were left out, a file given twice, a

@@ -71,11 +71,32 @@ bool SameLocator(const TIndexedQso& Qso, const std::string& ScoredLocator) {
 
 }  // namespace
 
+std::optional<std::int64_t> KmOf(const TJudgedQso& Judged) {
+  if (Judged.DistanceKm == NoNumber) return std::nullopt;
+  return Judged.DistanceKm;
+}
+
+namespace {
+
+// The log of each station and band: its index into Logs.
+std::unordered_map<std::uint64_t, std::uint32_t> LogsOfStations(const std::vector<TContestLog>& Logs) {
+  std::unordered_map<std::uint64_t, std::uint32_t> OfStation;
+  for (std::uint32_t Index = 0; Index < Logs.size(); ++Index)
+    OfStation[StationKey(Logs[Index].BandMhz, Logs[Index].Station)] = Index;
+  return OfStation;
+}
+
+}  // namespace
+
 TContest::TContest(TContestRules Rules, TCallNumbers Calls, std::vector<TContestLog> Logs)
-    : Rules_(std::move(Rules)), Calls_(std::move(Calls)), Logs_(std::move(Logs)) {
+    : Rules_(std::move(Rules)),
+      Calls_(std::move(Calls)),
+      Logs_(std::move(Logs)),
+      LogOfStation_(LogsOfStations(Logs_)),
+      Voices_(Logs_, Calls_, Rules_.Consensus,
+              [this](int BandMhz, std::uint32_t Call) { return LogOf(BandMhz, Call) != nullptr; }) {
   for (std::uint32_t Index = 0; Index < Logs_.size(); ++Index) {
     const TContestLog& Log = Logs_[Index];
-    LogOfStation_[StationKey(Log.BandMhz, Log.Station)] = Index;
     std::vector<TWorkedEntry>& Worked = WorkedByBand_[Log.BandMhz].BySentSerial;
     for (std::uint32_t Qso = 0; Qso < Log.Qsos.size(); ++Qso) {
       const TIndexedQso& Each = Log.Qsos[Qso];
@@ -176,7 +197,7 @@ TJudgedQso TContest::MatchedWithoutLog(const TContestLog& Own, const TIndexedQso
   const std::string& Worked = Calls_.Call(Qso.Call);
   const TWorkedIndex* Index = IndexOfBand(Own.BandMhz);
   TJudgedQso Match;
-  Match.Verdict = Rules_.RemoveUniques ? TContestVerdict::Unique : TContestVerdict::Unverified;
+  Match.Verdict = VerdictWithoutLog(Own, Qso);
   if (Index == nullptr || Qso.ReceivedSerial == NoNumber) return Match;
   std::span<const TWorkedEntry> Rest =
       WithPrefix(Index->BySentSerial, CallAndSerial, std::tuple(Own.Station, Qso.ReceivedSerial));
@@ -196,9 +217,40 @@ TJudgedQso TContest::MatchedWithoutLog(const TContestLog& Own, const TIndexedQso
   return Match;
 }
 
+TContestVerdict TContest::VerdictWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const {
+  if (!Qso.CallShaped) return TContestVerdict::Invalid;
+  if (Rules_.RemoveUniques) return TContestVerdict::Unique;
+  const TConsensus* Consensus = Voices_.ConsensusOf(Own.BandMhz, Qso.Call);
+  if (Consensus && std::memcmp(Consensus->Locator, Qso.Locator, ScoredLocatorLength) != 0)
+    return TContestVerdict::BustedLocator;
+  return TContestVerdict::Unverified;
+}
+
 TJudgedQso TContest::Matched(const TContestLog& Own, const TIndexedQso& Qso) const {
   if (const TContestLog* Other = LogOf(Own.BandMhz, Qso.Call)) return MatchedInOtherLog(Own, Qso, IndexOf(*Other));
   return MatchedWithoutLog(Own, Qso);
+}
+
+std::optional<TSegment> TContest::SegmentOfLog(const TContestLog& Log) const {
+  const TContestSection* Section = Rules_.SectionOf(Log.PSect);
+  if (Section == nullptr || Section->Hours == 0) return std::nullopt;
+  // Only QSOs of the contest's periods place the segment: a test QSO the
+  // day before moves nothing.
+  std::vector<std::int32_t> Minutes;
+  for (const TIndexedQso& Qso : Log.Qsos)
+    if (Qso.Minute != NoNumber && Rules_.InPeriod(Qso.Minute)) Minutes.push_back(Qso.Minute);
+  std::sort(Minutes.begin(), Minutes.end());
+  return SegmentOf(*Section, Minutes);
+}
+
+std::optional<TContestVerdict> TContest::VerdictBeforeMatch(const TContestLog& Own, const TIndexedQso& Qso,
+                                                            const std::optional<TSegment>& Segment) const {
+  if (Qso.Minute == NoNumber || Qso.Call == NoCall || !Qso.LocatorScores || Qso.Call == Own.Station)
+    return TContestVerdict::Invalid;
+  if (!Rules_.InPeriod(Qso.Minute)) return TContestVerdict::OutOfPeriod;
+  if (Segment && !Segment->Contains(Qso.Minute)) return TContestVerdict::OutOfSegment;
+  if (!Rules_.EligibleCall(Calls_.Call(Qso.Call))) return TContestVerdict::NotEligible;
+  return std::nullopt;
 }
 
 TJudgedLog TContest::Judged(std::size_t LogIndex) const {
@@ -206,6 +258,7 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
   TJudgedLog Judged;
   Judged.Qsos.reserve(Log.Qsos.size());
   const std::int64_t Multiplier = Rules_.BandMultiplier(Log.BandMhz).value_or(1);
+  const std::optional<TSegment> Segment = SegmentOfLog(Log);
   // The first QSO with each call that keeps its points: a later one with the
   // call is its duplicate. A QSO that counts for nothing (an attempt no log
   // holds) makes no duplicate.
@@ -218,12 +271,8 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
           CalculateLogSphericDistance(Log.ScoredLocator, std::string_view(Qso.Locator, ScoredLocatorLength));
       if (Distance.Km) Verdict.DistanceKm = static_cast<std::int16_t>(CommencedKm(*Distance.Km));
     }
-    if (Qso.Minute == NoNumber || Qso.Call == NoCall || !Qso.LocatorScores || Qso.Call == Log.Station)
-      continue;  // invalid
-    if (!Rules_.InPeriod(Qso.Minute)) {
-      Verdict.Verdict = TContestVerdict::OutOfPeriod;
-    } else if (!Rules_.EligibleCall(Calls_.Call(Qso.Call))) {
-      Verdict.Verdict = TContestVerdict::NotEligible;
+    if (const std::optional<TContestVerdict> Early = VerdictBeforeMatch(Log, Qso, Segment)) {
+      Verdict.Verdict = *Early;
     } else if (const auto Counted = CountedOfCall.find(Qso.Call); Counted != CountedOfCall.end()) {
       Verdict.Verdict = TContestVerdict::Duplicate;
       Verdict.OtherQso = Counted->second;
@@ -234,13 +283,15 @@ TJudgedLog TContest::Judged(std::size_t LogIndex) const {
       Verdict.OtherQso = Match.OtherQso;
       if (KeepsPoints(Match.Verdict)) CountedOfCall.emplace(Qso.Call, Index);
     }
-    const std::int64_t Points = JudgedPoints(Verdict, Multiplier);
+    const std::int64_t Points = Rules_.QsoScore(Verdict.Verdict, KmOf(Verdict), Qso.ClaimsPoints, Multiplier);
+    Judged.Points += Points;
     if (Points > 0) {
       ++Judged.ValidQsos;
-      Judged.Points += Points;
       if (!Judged.BestDx || Verdict.DistanceKm > Judged.Qsos[*Judged.BestDx].DistanceKm) Judged.BestDx = Index;
     }
   }
+  // Penalties take points away, never more than the entry has.
+  Judged.Points = std::max<std::int64_t>(Judged.Points, 0);
   return Judged;
 }
 
@@ -258,6 +309,8 @@ TContestEntry TContest::EntryHead(std::size_t LogIndex, const TJudgedLog& Judged
   Entry.ClaimedPoints = Log.ClaimedPoints;
   Entry.Points = Judged.Points;
   Entry.ValidQsos = Judged.ValidQsos;
+  Entry.CheckLog = !Log.CheckLogReason.empty();
+  Entry.CheckLogReason = Log.CheckLogReason;
   return Entry;
 }
 

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "calc/ContestSquare.h"
+#include "contest/ContestEntries.h"
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
-#include "contest/ContestEntries.h"
+#include "contest/ContestSegment.h"
+#include "contest/ContestVoices.h"
 
 namespace qadrix::contest {
 
@@ -41,7 +43,9 @@ inline constexpr std::uint32_t NoIndex = 0xFFFFFFFF;
 
 // What the cross-check makes of one QSO, in numbers (12 bytes a QSO).
 struct TJudgedQso {
-  std::uint32_t OtherLog = NoIndex;  // the other station's log looked at, index into TContest::Logs
+  // The other station's log looked at, index into TContest::Logs; NoIndex
+  // for none, as for a locator the other logs' consensus gives.
+  std::uint32_t OtherLog = NoIndex;
   // The matching QSO in OtherLog; of a duplicate, the earlier QSO of its own log.
   std::uint32_t OtherQso = NoIndex;
   // Commenced km by the rule, when both locators allow it: at most 20,038,
@@ -51,11 +55,8 @@ struct TJudgedQso {
 };
 static_assert(sizeof(TJudgedQso) == 12, "the verdicts of a million QSOs are held at once");
 
-// What a judged QSO scores on a band of Multiplier: the rule's points of its
-// distance when its verdict keeps them, else 0.
-inline std::int64_t JudgedPoints(const TJudgedQso& Qso, std::int64_t Multiplier) {
-  return KeepsPoints(Qso.Verdict) && Qso.DistanceKm != NoNumber ? QsoPointsOfKm(Qso.DistanceKm, Multiplier) : 0;
-}
+// The QSO's commenced km, none when its locators give no distance.
+std::optional<std::int64_t> KmOf(const TJudgedQso& Judged);
 
 // An entry's verdicts and the score they make.
 struct TJudgedLog {
@@ -75,6 +76,8 @@ class TContest {
 
   // Judges every QSO of Logs()[Log]. Safe on several threads at once.
   TJudgedLog Judged(std::size_t Log) const;
+  // The segment of Logs()[Log]'s entry, when its section counts one.
+  std::optional<TSegment> SegmentOfLog(const TContestLog& Log) const;
   // The entry of Logs()[Log] as a row of the results (EntryRow): its
   // header values and score, of its QSOs only its best DX.
   TContestEntry EntryRow(std::size_t Log, const TJudgedLog& Judged) const;
@@ -98,14 +101,29 @@ class TContest {
   // away, with the serial Own sent, within the tolerance; NoIndex for none.
   std::uint32_t MiscopiedRecord(const TContestLog& Own, const TIndexedQso& Qso, const TContestLog& Other) const;
   TJudgedQso MatchedWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
+  // The verdict of a QSO with a station without a log that no station one
+  // slip away holds: invalid for a call of no call's shape, busted-locator
+  // against the other logs' consensus, else unverified or unique.
+  TContestVerdict VerdictWithoutLog(const TContestLog& Own, const TIndexedQso& Qso) const;
+  // The verdict of a QSO before its match: invalid, out-of-period,
+  // out-of-segment, not-eligible; none when it is to be matched.
+  std::optional<TContestVerdict> VerdictBeforeMatch(const TContestLog& Own, const TIndexedQso& Qso,
+                                                    const std::optional<TSegment>& Segment) const;
   // The entry without its QSOs.
   TContestEntry EntryHead(std::size_t Log, const TJudgedLog& Judged) const;
   // The QSO Own.Qsos[Index], whose record is Record, in words.
-  TContestQso Told(const TContestLog& Own, std::size_t Index, const TEdiQso& Record,
-                         const TJudgedQso& Judged) const;
+  // Segment: the entry's, when its section counts one.
+  TContestQso Told(const TContestLog& Own, std::size_t Index, const TEdiQso& Record, const TJudgedQso& Judged,
+                   const std::optional<TSegment>& Segment) const;
   // Why the QSO got its verdict: a sentence naming what the other log holds.
   std::string Reason(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,
-                     const TJudgedQso& Judged) const;
+                     const TJudgedQso& Judged, const std::optional<TSegment>& Segment) const;
+  // The reason of a QSO whose verdict no other log's record decides.
+  std::optional<std::string> ReasonWithoutRecord(const TContestLog& Own, const TIndexedQso& Qso, const TEdiQso& Record,
+                                                 const TJudgedQso& Judged, const std::optional<TSegment>& Segment) const;
+  // The reason of a QSO with the other log's record Found.
+  std::string ReasonOfRecord(const TContestLog& Own, const TIndexedQso& Qso, const TJudgedQso& Judged, const TContestLog& Other,
+                             const TIndexedQso& Found) const;
   std::uint32_t IndexOf(const TContestLog& Log) const { return static_cast<std::uint32_t>(&Log - Logs_.data()); }
 
   TContestRules Rules_;
@@ -113,6 +131,7 @@ class TContest {
   std::vector<TContestLog> Logs_;
   std::unordered_map<std::uint64_t, std::uint32_t> LogOfStation_;  // band << 32 | station
   std::map<int, TWorkedIndex> WorkedByBand_;
+  TContestVoices Voices_;
 };
 
 }  // namespace qadrix::contest

@@ -99,9 +99,13 @@ std::uint32_t TCallNumbers::Number(std::string_view BaseCall) {
   return Next;
 }
 
+bool LettersAndDigits(std::string_view BaseCall) {
+  return !BaseCall.empty() &&
+         std::all_of(BaseCall.begin(), BaseCall.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)); });
+}
+
 bool ReadableBaseCall(std::string_view BaseCall) {
-  return BaseCall.size() >= 3 &&
-         std::all_of(BaseCall.begin(), BaseCall.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)); }) &&
+  return BaseCall.size() >= 3 && LettersAndDigits(BaseCall) &&
          std::any_of(BaseCall.begin(), BaseCall.end(), IsAsciiDigit);
 }
 
@@ -117,6 +121,7 @@ TReadContestLog ReadContestLog(std::string File, std::string Bytes) {
   for (std::size_t Stretch = 0; Stretch < Log.Edi.Stretches.size(); ++Stretch)
     ForEachEdiQsoOfStretch(Log.Edi, Stretch, [&](const TEdiQso& Qso) {
       Log.Qsos.push_back(IndexedQso(Log.Edi, Qso));
+      Log.Qsos.back().ClaimsPoints = Qso.ClaimedPoints.value_or(0) > 0 && !Qso.Duplicate;
       Log.ClaimedPoints += Qso.ClaimedPoints.value_or(0);
       Read.WorkedCalls.push_back(Qso.ErrorCall ? std::string() : BaseCall(Qso.Call));
     });
@@ -126,8 +131,12 @@ TReadContestLog ReadContestLog(std::string File, std::string Bytes) {
 TContestLog NumberedLog(TReadContestLog Read, TCallNumbers& Numbers) {
   TContestLog Log = std::move(Read.Log);
   Log.Station = Numbers.Number(BaseCall(Log.Call));
-  for (std::size_t Index = 0; Index < Log.Qsos.size(); ++Index)
-    if (ReadableBaseCall(Read.WorkedCalls[Index])) Log.Qsos[Index].Call = Numbers.Number(Read.WorkedCalls[Index]);
+  for (std::size_t Index = 0; Index < Log.Qsos.size(); ++Index) {
+    const std::string& Worked = Read.WorkedCalls[Index];
+    if (!LettersAndDigits(Worked)) continue;
+    Log.Qsos[Index].Call = Numbers.Number(Worked);
+    Log.Qsos[Index].CallShaped = ReadableBaseCall(Worked);
+  }
   for (std::uint32_t Index = 0; Index < Log.Qsos.size(); ++Index)
     if (Log.Qsos[Index].Minute != NoNumber && Log.Qsos[Index].ReceivedSerial != NoNumber)
       Log.ByReceivedSerial.push_back(Index);

@@ -26,16 +26,21 @@ struct TIndexedQso {
   std::int32_t ReceivedSerial = NoNumber;
   std::int32_t SentReport = NoNumber;  // the digits of the RST as a number
   std::int32_t ReceivedReport = NoNumber;
-  std::uint32_t Call = NoCall;  // the worked base call's number; NoCall when it cannot be read
+  // The worked base call's number; NoCall when it is not made of letters
+  // and digits.
+  std::uint32_t Call = NoCall;
   std::uint32_t RecordBegin = 0;  // where the record's line begins in the file
   char Locator[6] = {};  // the received locator's first 6 characters, capitals
-  bool LocatorScores = false;  // the received locator is valid and has 6 or 8 characters
+  bool LocatorScores : 1 = false;  // the received locator is valid and has 6 or 8 characters
+  bool CallShaped : 1 = false;  // Call is a call's shape (ReadableBaseCall)
+  bool ClaimsPoints : 1 = false;  // the log claims points for it: above 0 and no D
 };
 
 struct TContestLog {
   std::string File;  // as given, or found in a folder given
   TEdiLog Edi;
   bool Checklog = false;
+  std::string CheckLogReason;  // why it is a check log: "PSect CHECK", ...
   std::string Call;     // PCall as written
   std::uint32_t Station = NoCall;  // its base call's number
   int BandMhz = 0;
@@ -66,6 +71,9 @@ class TCallNumbers {
 
 // True when a base call can be read: 3 or more letters and digits, a digit among them.
 bool ReadableBaseCall(std::string_view BaseCall);
+// True when a base call is made of letters and digits: it may be a call
+// miscopied (YOKDX for YO5KDX).
+bool LettersAndDigits(std::string_view BaseCall);
 
 // A log read for the contest, before its calls are numbered: each QSO's
 // worked base call in WorkedCalls, in the order of Qsos.

@@ -37,7 +37,26 @@ const TContestSection* TContestRules::SectionOf(std::string_view PSect) const {
   return nullptr;
 }
 
+bool TContestRules::CheckLogSection(std::string_view PSect) const {
+  return std::any_of(CheckLogPatterns.begin(), CheckLogPatterns.end(),
+                     [PSect](const std::string& Pattern) { return GlobMatches(Pattern, PSect); });
+}
+
+std::int64_t TContestRules::QsoScore(TContestVerdict Verdict, std::optional<std::int64_t> DistanceKm, bool Claimed,
+                                     std::int64_t Multiplier) const {
+  if (!DistanceKm) return 0;
+  const std::int64_t Points = QsoPointsOfKm(*DistanceKm, Multiplier);
+  if (KeepsPoints(Verdict)) return Points;
+  return Claimed ? -Penalty[static_cast<std::size_t>(Verdict)] * Points : 0;
+}
+
 namespace {
+
+// A segment of at most two days: the longest contests last one.
+constexpr std::int64_t LargestSegmentHours = 48;
+constexpr std::int64_t LargestPenalty = 100;
+// Far above the logs of any contest on one band.
+constexpr std::int64_t LargestConsensus = 100000;
 
 // The rules file is read as every TOML file of the program is.
 using TRulesReader = TTomlKeys;
@@ -82,10 +101,36 @@ TContestSection SectionOf(const TRulesReader& Reader, const toml::table& Table) 
                   {{"name", [&](const toml::node& Node, const std::string& Key) { Section.Name = Reader.Text(Node, Key); }},
                    {"psect", [&](const toml::node& Node, const std::string& Key) {
                       Section.PSectPatterns = Reader.Patterns(Node, Key);
+                    }},
+                   {"hours", [&](const toml::node& Node, const std::string& Key) {
+                      Section.Hours = static_cast<int>(Reader.Whole(Node, Key, 1, LargestSegmentHours));
+                    }},
+                   {"periods", [&](const toml::node& Node, const std::string& Key) {
+                      Section.SegmentPeriods = static_cast<int>(Reader.Whole(Node, Key, 1, 2));
+                    }},
+                   {"pause", [&](const toml::node& Node, const std::string& Key) {
+                      Section.PauseMinutes = static_cast<int>(Reader.Whole(Node, Key, 1, LargestSegmentHours * 60));
                     }}});
   if (Section.Name.empty() || Section.PSectPatterns.empty())
     Reader.Refuse(Table.source(), "a [[section]] needs 'name' and 'psect'");
+  if (Section.Hours == 0 && (Table.contains("periods") || Table.contains("pause")))
+    Reader.Refuse(Table.source(), "a [[section]] with 'periods' or 'pause' needs 'hours'");
   return Section;
+}
+
+// [penalty]: each key a verdict's word, each value its factor.
+void ReadPenalties(const TRulesReader& Reader, const toml::node& Node, TContestRules& Rules) {
+  const toml::table* Table = Node.as_table();
+  if (Table == nullptr) Reader.Refuse(Node.source(), "'penalty' must be a table: [penalty]");
+  for (const auto& [Key, Value] : *Table) {
+    const std::string Word(Key.str());
+    std::size_t Verdict = 0;
+    while (Verdict < VerdictCount && Word != VerdictWord(static_cast<TContestVerdict>(Verdict))) ++Verdict;
+    if (Verdict == VerdictCount) Reader.Refuse(Key.source(), "key 'penalty." + Word + "' is no verdict");
+    if (KeepsPoints(static_cast<TContestVerdict>(Verdict)))
+      Reader.Refuse(Key.source(), "'penalty." + Word + "': a QSO that keeps its points takes no penalty");
+    Rules.Penalty[Verdict] = static_cast<int>(Reader.Whole(Value, "penalty." + Word, 0, LargestPenalty));
+  }
 }
 
 }  // namespace
@@ -109,6 +154,14 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
         }},
        {"rst", [&](const toml::node& Node, const std::string& Key) { Rules.CompareReports = Reader.Boolean(Node, Key); }},
        {"calls", [&](const toml::node& Node, const std::string& Key) { Rules.CallPatterns = Reader.Patterns(Node, Key); }},
+       {"consensus", [&](const toml::node& Node, const std::string& Key) {
+          Rules.Consensus = static_cast<int>(Reader.Whole(Node, Key, 0, LargestConsensus));
+        }},
+       {"checklog", [&](const toml::node& Node, const std::string& Key) {
+          Rules.CheckLogPatterns = Reader.Patterns(Node, Key);
+        }},
+       {"deadline", [&](const toml::node& Node, const std::string& Key) { Rules.DeadlineSecond = Reader.Second(Node, Key); }},
+       {"penalty", [&](const toml::node& Node, const std::string&) { ReadPenalties(Reader, Node, Rules); }},
        {"period", [&](const toml::node& Node, const std::string& Key) {
           Reader.EachTable(Node, Key, [&](const toml::table& Table) { Rules.Periods.push_back(PeriodOf(Reader, Table)); });
         }},
@@ -128,8 +181,11 @@ TContestRules ContestRulesOf(std::string_view Bytes, const std::string& FileName
   return Rules;
 }
 
+// Every file the judging reads beside the logs is read, and refused, as a TOML file is.
+std::string ReadContestFile(const std::string& FileName) { return ReadTomlFile(FileName); }
+
 TContestRules ReadContestRules(const std::string& FileName) {
-  return ContestRulesOf(ReadTomlFile(FileName), FileName);
+  return ContestRulesOf(ReadContestFile(FileName), FileName);
 }
 
 }  // namespace qadrix::contest

@@ -1,6 +1,7 @@
 #include "contest/QsoFields.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "text/Blanks.h"
 #include "text/AsciiDigits.h"
@@ -33,6 +34,28 @@ std::int32_t DaysSince2000(int Year, int Month, int Day) {
 }
 
 }  // namespace
+
+std::string SecondText(std::int64_t Second) {
+  std::int64_t Days = Second / 86400;
+  const std::int64_t OfDay = Second % 86400;
+  int Year = 2000, Month = 1;
+  for (int Length = IsLeapYear(Year) ? 366 : 365; Days >= Length; Length = IsLeapYear(Year) ? 366 : 365) {
+    Days -= Length;
+    ++Year;
+  }
+  for (; Days >= DaysInMonth(Year, Month); ++Month) Days -= DaysInMonth(Year, Month);
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d %02d:%02d", Year, Month, static_cast<int>(Days) + 1,
+                static_cast<int>(OfDay / 3600), static_cast<int>(OfDay / 60 % 60));
+  std::string Shown = Text;
+  if (OfDay % 60 != 0) {
+    std::snprintf(Text, sizeof Text, ":%02d", static_cast<int>(OfDay % 60));
+    Shown += Text;
+  }
+  return Shown;
+}
+
+std::string MinuteText(std::int32_t Minute) { return SecondText(std::int64_t{Minute} * 60); }
 
 std::optional<std::int32_t> QsoMinute(std::string_view Date, std::string_view Time) {
   Date = WithoutBlanksAround(Date);

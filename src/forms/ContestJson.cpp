@@ -39,6 +39,7 @@ void AppendEntryJson(const jobs::TContestEntry& Entry, std::string& Out) {
                                     {"Locator", ShownField(Entry.Locator)},
                                     {"Rank", Entry.CheckLog ? TJson(nullptr) : TJson(Entry.Rank)},
                                     {"CheckLog", Entry.CheckLog},
+                                    {"CheckLogReason", ShownBytes(Entry.CheckLogReason)},
                                     {"ClaimedQsos", Entry.ClaimedQsos},
                                     {"ValidQsos", Entry.ValidQsos},
                                     {"LostQsos", Entry.ClaimedQsos - Entry.ValidQsos},

@@ -1,12 +1,14 @@
 // The judged contest as JSON, the same text for the command line's --json,
 // the C library and the Python module:
 //   {"Entries": [{"File", "Call", "Band", "Section", "Locator", "Rank",
-//     "CheckLog", "ClaimedQsos", "ValidQsos", "LostQsos", "ClaimedPoints",
-//     "Points", "BestDx": {"Call", "Locator", "Km"}, "Qsos": [{"Line",
-//     "Call", "Verdict", "Points", "Reason"}]}], "Messages": ["..."]}
+//     "CheckLog", "CheckLogReason", "ClaimedQsos", "ValidQsos", "LostQsos",
+//     "ClaimedPoints", "Points", "BestDx": {"Call", "Locator", "Km"},
+//     "Qsos": [{"Line", "Call", "Verdict", "Points", "Reason"}]}],
+//    "Messages": ["..."]}
 // Band is the band's name in MHz, Line 1-based as `edi --json` counts.
 // Rank is the place in the band and section, shared by equal points (null
-// for a check log); LostQsos is ClaimedQsos less ValidQsos; BestDx is the
+// for a check log); CheckLogReason says why an entry is a check log, empty
+// for an entry ranked; LostQsos is ClaimedQsos less ValidQsos; BestDx is the
 // longest QSO that keeps points, or null. The JSON is the manager's whole
 // view: it keeps each entry's File and the Messages.
 // Messages are those about the logs (jobs::TContestResult::Messages), as the

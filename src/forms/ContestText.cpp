@@ -30,14 +30,16 @@ std::string BestDxText(const TContestEntry& Entry) {
 }
 
 // The columns after the rank: call, locator, QSOs claimed, valid and lost,
-// the share lost, points claimed and final, best DX.
+// the share lost, points claimed and final, best DX; a check log's reason
+// after them.
 std::string EntryColumns(const TContestEntry& Entry) {
   return Padded(ShownField(Entry.Call), 12) + "  " + Padded(ShownField(Entry.Locator), 8) +
          RightAligned(std::to_string(Entry.ClaimedQsos), 6) + RightAligned(std::to_string(Entry.ValidQsos), 7) +
          RightAligned(std::to_string(LostQsos(Entry)), 6) +
          RightAligned(PercentText(LostQsos(Entry), Entry.ClaimedQsos), 7) +
          RightAligned(std::to_string(Entry.ClaimedPoints), 10) + RightAligned(std::to_string(Entry.Points), 10) +
-         "  " + BestDxText(Entry) + "\n";
+         "  " + BestDxText(Entry) + (Entry.CheckLog ? "  (check log: " + ShownBytes(Entry.CheckLogReason) + ")" : "") +
+         "\n";
 }
 
 constexpr const char* ColumnHeads = "Call          Locator   QSOs  Valid  Lost  Lost%   Claimed    Points  Best DX\n";

@@ -9,6 +9,8 @@
 #include "contest/ContestJudge.h"
 #include "contest/ContestRules.h"
 #include "contest/SectionSpellings.h"
+#include "contest/QsoFields.h"
+#include "contest/ReceivedTimes.h"
 #include "files/FileErrors.h"
 #include "logs/LogFiles.h"
 #include "text/AsciiCase.h"
@@ -41,6 +43,7 @@ bool IsEdiName(const std::filesystem::path& Path) {
 struct TGivenLog {
   std::string File;
   bool Checklog = false;
+  std::optional<std::int64_t> ReceivedSecond;  // since 2000, when the times received name it
 };
 
 // The files of the paths given: a folder stands for its files named *.edi
@@ -49,15 +52,15 @@ void AddGivenLogs(const std::vector<std::string>& Paths, bool Checklogs, std::ve
   for (const std::string& Path : Paths) {
     std::error_code Error;
     if (!std::filesystem::is_directory(Path, Error)) {
-      Given.push_back({Path, Checklogs});
+      Given.push_back({Path, Checklogs, std::nullopt});
       continue;
     }
     std::vector<std::string> Found;
     for (const auto& Entry : std::filesystem::directory_iterator(Path, Error))
       if (IsEdiName(Entry.path()) && !Entry.is_directory(Error)) Found.push_back(Entry.path().string());
     std::sort(Found.begin(), Found.end());
-    if (Found.empty()) Given.push_back({Path, Checklogs});  // read as a file: the message says why not
-    for (std::string& File : Found) Given.push_back({std::move(File), Checklogs});
+    if (Found.empty()) Given.push_back({Path, Checklogs, std::nullopt});  // read as a file: the message says why not
+    for (std::string& File : Found) Given.push_back({std::move(File), Checklogs, std::nullopt});
   }
 }
 
@@ -77,6 +80,52 @@ void LeaveOutRepeats(std::vector<TGivenLog>& Given, std::vector<std::string>& Me
   Given = std::move(Once);
 }
 
+// The row of the times received that names Log: by its path as given, or
+// its file name alone.
+bool NamesLog(const contest::TReceivedRow& Row, const TGivenLog& Log) {
+  return Row.File == Log.File || Row.File == std::filesystem::path(Log.File).filename().string();
+}
+
+// Gives each log the time it was received. A row that names no log, or a
+// log a second time, is refused; a log without a row is on time, and named
+// in the messages.
+void SetReceivedTimes(const std::string& FileName, const TContestRules& Rules, std::vector<TGivenLog>& Given,
+                      std::vector<std::string>& Messages) {
+  if (!Rules.DeadlineSecond)
+    throw TContestError(FileName + ": the times received need a 'deadline' in the rules file");
+  std::vector<long> LineOfLog(Given.size(), 0);
+  for (const contest::TReceivedRow& Row : contest::ReadReceivedTimes(FileName)) {
+    bool Named = false;
+    for (std::size_t Index = 0; Index < Given.size(); ++Index) {
+      if (!NamesLog(Row, Given[Index])) continue;
+      if (LineOfLog[Index] != 0)
+        throw TContestError(FileName + ": line " + std::to_string(Row.Line) + ": " + Given[Index].File +
+                            " has a row already, on line " + std::to_string(LineOfLog[Index]));
+      LineOfLog[Index] = Row.Line;
+      Given[Index].ReceivedSecond = Row.Second;
+      Named = true;
+    }
+    if (!Named)
+      throw TContestError(FileName + ": line " + std::to_string(Row.Line) + ": \"" + Row.File + "\" names no log given");
+  }
+  for (std::size_t Index = 0; Index < Given.size(); ++Index)
+    if (LineOfLog[Index] == 0)
+      Messages.push_back(Given[Index].File + ": no row in " + FileName + "; the log is taken as received in time");
+}
+
+// Why a log is a check log; empty for an entry. Every reason that applies,
+// joined by "; ".
+std::string CheckLogReason(const TContestRules& Rules, const TGivenLog& Given, const TContestLog& Log) {
+  std::vector<std::string> Reasons;
+  if (Given.Checklog) Reasons.push_back("given as a check log");
+  if (Rules.CheckLogSection(Log.PSect)) Reasons.push_back("PSect " + Log.PSect);
+  if (Given.ReceivedSecond && Rules.DeadlineSecond && *Given.ReceivedSecond > *Rules.DeadlineSecond)
+    Reasons.push_back("received " + contest::SecondText(*Given.ReceivedSecond) + " UTC, after the deadline");
+  std::string Reason;
+  for (const std::string& Each : Reasons) Reason += (Reason.empty() ? "" : "; ") + Each;
+  return Reason;
+}
+
 // A log read, or why it could not be.
 struct TReadOutcome {
   std::optional<contest::TReadContestLog> Read;
@@ -87,7 +136,6 @@ TReadOutcome ReadOne(const TGivenLog& Given) {
   TReadOutcome Outcome;
   try {
     Outcome.Read = contest::ReadContestLog(Given.File, ReadLogFile(Given.File));
-    Outcome.Read->Log.Checklog = Given.Checklog;
   } catch (const TLogError& Error) {
     Outcome.Failure = Given.File + ": " + Error.what() + "; the log is left out";
   } catch (const TInOutError& Error) {
@@ -110,6 +158,8 @@ class TLogCollector {
       ++Result_.ReaderWarnings;
     }
     TContestLog Log = contest::NumberedLog(std::move(*Outcome.Read), Calls_);
+    Log.CheckLogReason = CheckLogReason(Rules_, Given, Log);
+    Log.Checklog = !Log.CheckLogReason.empty();
     // Not a broken log but one of another contest's band: told, and no
     // reason for the run to fail.
     if (!Rules_.BandMultiplier(Log.BandMhz)) {
@@ -154,14 +204,16 @@ std::pair<std::size_t, std::string> SectionOrder(const TContestRules& Rules, con
   return {Rules.Sections.size(), Section};
 }
 
-// Ranks Entries: sorted by band, section and points, each given its place.
+// Ranks Entries: sorted by band, section and points, each given its place;
+// a band's check logs after its sections, by points, without a place.
 // Returns where each entry was before.
 std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TContestEntry>& Entries) {
   std::vector<std::size_t> Order(Entries.size());
   for (std::size_t Index = 0; Index < Order.size(); ++Index) Order[Index] = Index;
   const auto Key = [&](std::size_t Index) {
     const TContestEntry& Entry = Entries[Index];
-    return std::tuple(Entry.BandMhz, SectionOrder(Rules, Entry.Section), -Entry.Points, Entry.Call, Entry.File);
+    const auto Section = Entry.CheckLog ? std::pair(std::size_t{0}, std::string()) : SectionOrder(Rules, Entry.Section);
+    return std::tuple(Entry.BandMhz, Entry.CheckLog, Section, -Entry.Points, Entry.Call, Entry.File);
   };
   std::stable_sort(Order.begin(), Order.end(), [&Key](std::size_t A, std::size_t B) { return Key(A) < Key(B); });
   std::vector<TContestEntry> Ranked;
@@ -171,7 +223,8 @@ std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TCo
   // Equal points share a place; the next place counts the entries before it.
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
     TContestEntry& Entry = Entries[Index];
-    const bool SameGroup = Index > 0 && Entries[Index - 1].BandMhz == Entry.BandMhz &&
+    if (Entry.CheckLog) continue;  // no place: Rank stays 0
+    const bool SameGroup = Index > 0 && !Entries[Index - 1].CheckLog && Entries[Index - 1].BandMhz == Entry.BandMhz &&
                            Entries[Index - 1].Section == Entry.Section;
     if (!SameGroup) {
       Entry.Rank = 1;
@@ -179,7 +232,7 @@ std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TCo
       Entry.Rank = Entries[Index - 1].Rank;
     } else {
       std::size_t GroupStart = Index;
-      while (GroupStart > 0 && Entries[GroupStart - 1].BandMhz == Entry.BandMhz &&
+      while (GroupStart > 0 && !Entries[GroupStart - 1].CheckLog && Entries[GroupStart - 1].BandMhz == Entry.BandMhz &&
              Entries[GroupStart - 1].Section == Entry.Section)
         --GroupStart;
       Entry.Rank = static_cast<int>(Index - GroupStart) + 1;
@@ -190,12 +243,13 @@ std::vector<std::size_t> RankEntries(const TContestRules& Rules, std::vector<TCo
 
 // Sections as entrants meant them: without sections of the rules, PSect's
 // spellings of one section made one; with them, each PSect that matches none
-// of their patterns told (the entry keeps PSect as its section).
+// of their patterns told (the entry keeps PSect as its section); a check log
+// is ranked in no section, so its PSect is not told.
 void SettleSections(const TContestRules& Rules, std::vector<TContestEntry>& Entries,
                     std::vector<std::string>& Messages) {
   if (Rules.Sections.empty()) return contest::UnifySectionSpellings(Entries);
   for (const TContestEntry& Entry : Entries)
-    if (!Entry.SectionOfRules)
+    if (!Entry.SectionOfRules && !Entry.CheckLog)
       Messages.push_back(Entry.File + ": PSect \"" + Entry.Section +
                          "\" matches no section of the rules; the entry is ranked in a section of that name");
 }
@@ -220,6 +274,7 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
   AddGivenLogs(Options.Logs, false, Given);
   AddGivenLogs(Options.Checklogs, true, Given);
   LeaveOutRepeats(Given, Result.Messages);
+  if (Options.ReceivedFile) SetReceivedTimes(*Options.ReceivedFile, Rules, Given, Result.Messages);
   for (const TGivenLog& Log : Given) Result.Files.push_back(Log.File);
   const unsigned Threads = WorkerThreads(Options.Threads);
 
@@ -227,28 +282,22 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
   ForEachInOrder<TReadOutcome>(
       Given.size(), Threads, [&Given](std::size_t Index, TReadOutcome& Outcome) { Outcome = ReadOne(Given[Index]); },
       [&](std::size_t Index, TReadOutcome& Outcome) { Collector.Take(Given[Index], Outcome); });
-  std::vector<std::size_t> Entries;
-  for (std::size_t Index = 0; Index < Collector.Logs().size(); ++Index)
-    if (!Collector.Logs()[Index].Checklog) Entries.push_back(Index);
-  if (Entries.empty())
-    throw TContestError(Collector.Logs().empty() ? "no log could be judged: each one given was left out"
-                                                 : "no log could be judged: only checklogs were given",
-                        Result.Messages);
+  // Every log is an entry; a check log's takes no place.
+  const std::size_t Entries = Collector.Logs().size();
+  if (Entries == 0) throw TContestError("no log could be judged: each one given was left out", Result.Messages);
   Result.ContestName = Rules.Name;
   Result.ContestNameOfRules = !Rules.Name.empty();
   if (Result.ContestName.empty()) {
-    const auto& Header = Collector.Logs()[Entries.front()].Edi.Header;
+    const auto& Header = Collector.Logs().front().Edi.Header;
     if (const auto Name = Header.find("TNAME"); Name != Header.end()) Result.ContestName = Name->second.Value;
   }
 
   const contest::TContest Contest(std::move(Rules), std::move(Collector.Calls()), std::move(Collector.Logs()));
-  std::vector<contest::TJudgedLog> Judged(Entries.size());
+  std::vector<contest::TJudgedLog> Judged(Entries);
   ForEachInOrder<contest::TJudgedLog>(
-      Entries.size(), Threads,
-      [&](std::size_t Index, contest::TJudgedLog& Log) { Log = Contest.Judged(Entries[Index]); },
+      Entries, Threads, [&](std::size_t Index, contest::TJudgedLog& Log) { Log = Contest.Judged(Index); },
       [&Judged](std::size_t Index, contest::TJudgedLog& Log) { Judged[Index] = std::move(Log); });
-  for (std::size_t Index = 0; Index < Entries.size(); ++Index)
-    Result.Entries.push_back(Contest.EntryRow(Entries[Index], Judged[Index]));
+  for (std::size_t Index = 0; Index < Entries; ++Index) Result.Entries.push_back(Contest.EntryRow(Index, Judged[Index]));
   SettleSections(Contest.Rules(), Result.Entries, Result.Messages);
   const std::vector<std::size_t> Order = RankEntries(Contest.Rules(), Result.Entries);
 
@@ -260,7 +309,7 @@ TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink) 
       Order.size(), Threads,
       [&](std::size_t Index, TContestEntry& Entry) {
         contest::TJudgedLog& Verdicts = Judged[Order[Index]];
-        Entry = Contest.Entry(Entries[Order[Index]], Verdicts);
+        Entry = Contest.Entry(Order[Index], Verdicts);
         Entry.Section = Result.Entries[Index].Section;
         Entry.Rank = Result.Entries[Index].Rank;
         Verdicts = {};

@@ -31,6 +31,7 @@ using contest::TContestEntry;
 using contest::TContestQso;
 using contest::TContestResult;
 using contest::TContestVerdict;
+using contest::VerdictCount;
 using contest::VerdictWord;
 using contest::KeepsPoints;
 using contest::FactsOf;
@@ -41,8 +42,11 @@ using contest::VerdictTable;
 
 struct TContestOptions {
   std::vector<std::string> Logs;       // EDI files, or folders of them
-  std::vector<std::string> Checklogs;  // matched against, never ranked
+  std::vector<std::string> Checklogs;  // judged and confirming, never ranked
   std::optional<std::string> RulesFile;
+  // A CSV file of when each log was received (contest/ReceivedTimes.h): a
+  // log received after the rules' deadline is a check log.
+  std::optional<std::string> ReceivedFile;
   std::optional<int> ToleranceMinutes;  // over the rules' and the default 10
   unsigned Threads = 1;
 };
@@ -64,8 +68,9 @@ class TContestSink {
 };
 
 // Judges the contest and hands it to Sink; returns what Begin was given.
-// Throws TContestError for what stops the whole judging (a rules file that
-// cannot be read or is wrong, no log to judge), and what Sink throws.
+// Throws TContestError for what stops the whole judging (a rules file or a
+// file of the times received that cannot be read or is wrong, no log to
+// judge), and what Sink throws.
 TContestResult JudgeContest(const TContestOptions& Options, TContestSink& Sink);
 
 // The whole result at once, every QSO of every entry in memory.

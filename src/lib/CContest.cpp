@@ -62,6 +62,14 @@ extern "C" {
 int qadrix_contest_json(const char* const* logs, size_t log_count, const char* const* checklogs,
                         size_t checklog_count, const char* rules_file, int tolerance_minutes, unsigned threads,
                         char** json, char* error, size_t error_size) {
+  return qadrix_contest_json_received(logs, log_count, checklogs, checklog_count, rules_file, nullptr,
+                                      tolerance_minutes, threads, json, error, error_size);
+}
+
+int qadrix_contest_json_received(const char* const* logs, size_t log_count, const char* const* checklogs,
+                                 size_t checklog_count, const char* rules_file, const char* received_file,
+                                 int tolerance_minutes, unsigned threads, char** json, char* error,
+                                 size_t error_size) {
   CopyText({}, error, error_size);
   if (json == nullptr) return QADRIX_ERROR_ARGUMENT;
   *json = nullptr;
@@ -76,6 +84,7 @@ int qadrix_contest_json(const char* const* logs, size_t log_count, const char* c
     if (!PathsOf(logs, log_count, Options.Logs) || !PathsOf(checklogs, checklog_count, Options.Checklogs))
       return static_cast<int>(QADRIX_ERROR_ARGUMENT);
     if (rules_file != nullptr) Options.RulesFile = rules_file;
+    if (received_file != nullptr) Options.ReceivedFile = received_file;
     if (tolerance_minutes >= 0) Options.ToleranceMinutes = tolerance_minutes;
     Options.Threads = threads;
     try {

@@ -49,11 +49,12 @@ struct TEdiHeaderValue {
 struct TEdiQso {
   long Line = 0;
   // Fields as written, in the log's bytes (empty when the record ends before
-  // them): 1 date, 2 time, 3 call, 5 and 6 the sent report and serial, 7 and 8
+  // them): 1 date, 2 time, 3 call, 4 mode, 5 and 6 the sent report and serial, 7 and 8
   // the received ones.
   std::string_view Date;
   std::string_view Time;
   std::string_view Call;
+  std::string_view Mode;  // field 4: the EDI mode code, 0 to 9
   std::string_view SentReport;
   std::string_view SentSerial;
   std::string_view ReceivedReport;
@@ -73,6 +74,7 @@ namespace edi_field {
 inline constexpr std::size_t Date = 1;
 inline constexpr std::size_t Time = 2;
 inline constexpr std::size_t Call = 3;
+inline constexpr std::size_t Mode = 4;
 inline constexpr std::size_t SentReport = 5;
 inline constexpr std::size_t SentSerial = 6;
 inline constexpr std::size_t ReceivedReport = 7;
@@ -90,6 +92,7 @@ void SetWrittenFields(TEdiQso& Qso, const TFieldOf& FieldOf) {
   Qso.Date = FieldOf(edi_field::Date);
   Qso.Time = FieldOf(edi_field::Time);
   Qso.Call = FieldOf(edi_field::Call);
+  Qso.Mode = FieldOf(edi_field::Mode);
   Qso.SentReport = FieldOf(edi_field::SentReport);
   Qso.SentSerial = FieldOf(edi_field::SentSerial);
   Qso.ReceivedReport = FieldOf(edi_field::ReceivedReport);

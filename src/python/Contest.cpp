@@ -32,11 +32,12 @@ int ToleranceMinutes(const py::object& Tolerance) {
 }  // namespace
 
 py::object Contest(const py::object& Paths, const py::object& Rules, const py::object& Tolerance,
-                   const py::object& Checklogs, unsigned Threads) {
+                   const py::object& Checklogs, const py::object& Received, unsigned Threads) {
   jobs::TContestOptions Options;
   Options.Logs = FileNamesBytes(Paths, "paths");
   Options.Checklogs = FileNamesBytes(Checklogs, "checklogs");
   if (!Rules.is_none()) Options.RulesFile = FileNameBytes(Rules, "rules");
+  if (!Received.is_none()) Options.ReceivedFile = FileNameBytes(Received, "received");
   if (!Tolerance.is_none()) Options.ToleranceMinutes = ToleranceMinutes(Tolerance);
   Options.Threads = ThreadsArgument(Threads);
   jobs::TContestResult Ranked;  // the entries without their QSOs

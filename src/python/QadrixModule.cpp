@@ -168,18 +168,21 @@ PYBIND11_MODULE(qadrix, Module) {
              "cannot be read as ADIF, OSError when a file cannot be read or written.");
   Module.def("contest", &python::Contest, py::arg("paths"), py::arg("rules") = py::none(),
              py::arg("tolerance") = py::none(), py::kw_only(), py::arg("checklogs") = py::tuple(),
-             py::arg("threads") = 0u,
+             py::arg("received") = py::none(), py::arg("threads") = 0u,
              "Judges a whole contest: every QSO of the EDI logs at paths (one path, or a list of files and\n"
              "folders) cross-checked against the other logs, as `qadrix-cli contest --json` does. rules: a\n"
              "TOML rules file, or None for the default rules; tolerance: minutes of time error allowed, an\n"
              "int over the rules' own (None, the default, takes the rules', 10 without rules); checklogs:\n"
-             "logs matched against that get no place in the results; threads: 0 for every processor, at\n"
-             "most 256, the result the same on any number. Returns the dict of the tool's JSON: Entries,\n"
-             "each with File, Call, Band, Section, Locator, ClaimedPoints, Points and Qsos (Line, Call,\n"
-             "Verdict, Points, Reason), and Messages. The messages about the logs (warnings, logs left\n"
-             "out) come as LogWarning (a UserWarning) too, pointing at the caller's line. Raises ValueError\n"
-             "with the tool's reason when the contest cannot be judged or for threads over 256, TypeError\n"
-             "for a tolerance that is not an int.");
+             "check logs, judged and confirming others' QSOs but given no place; received: a CSV file\n"
+             "File,Received of when each log came, a log after the rules' deadline being a check log;\n"
+             "threads: 0 for every processor, at most 256, the result the same on any number. Returns the\n"
+             "dict of the tool's JSON: Entries, each with File, Call, Band, Section, Locator, Rank (None for\n"
+             "a check log), CheckLog, CheckLogReason, ClaimedQsos, ValidQsos, LostQsos, ClaimedPoints,\n"
+             "Points, BestDx (None without one) and Qsos (Line, Call, Verdict, Points, Reason), and Messages.\n"
+             "The messages about the logs (warnings, logs left out) come as LogWarning (a UserWarning) too,\n"
+             "pointing at the caller's line. Raises ValueError with the\n"
+             "tool's reason when the contest cannot be judged or for threads over 256, TypeError for a\n"
+             "tolerance that is not an int.");
 
   Module.def("entry", &python::Entry, py::arg("adif"), py::kw_only(), py::arg("station") = py::none(),
              py::arg("rules") = py::none(), py::arg("contest") = py::none(), py::arg("section") = py::none(),

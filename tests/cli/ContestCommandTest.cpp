@@ -68,10 +68,12 @@ TEST_F(ContestCommandTest, JsonHoldsTheKeysOfEveryEntryAndQso) {
   std::vector<std::string> Keys;
   for (const auto& [Key, Value] : Entry.items()) Keys.push_back(Key);
   std::sort(Keys.begin(), Keys.end());
-  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "BestDx", "Call", "CheckLog", "ClaimedPoints", "ClaimedQsos", "File",
-                                            "Locator", "LostQsos", "Points", "Qsos", "Rank", "Section", "ValidQsos"}));
+  EXPECT_EQ(Keys, (std::vector<std::string>{"Band", "BestDx", "Call", "CheckLog", "CheckLogReason", "ClaimedPoints",
+                                            "ClaimedQsos", "File", "Locator", "LostQsos", "Points", "Qsos", "Rank",
+                                            "Section", "ValidQsos"}));
   EXPECT_EQ(Entry["Rank"], 1);
   EXPECT_EQ(Entry["CheckLog"], false);
+  EXPECT_EQ(Entry["CheckLogReason"], "");
   EXPECT_EQ(Entry["LostQsos"].get<long>(), Entry["ClaimedQsos"].get<long>() - Entry["ValidQsos"].get<long>());
   EXPECT_EQ(Entry["BestDx"].size(), 3u);
   EXPECT_EQ(Entry["File"], Paths[0]);
@@ -156,8 +158,9 @@ TEST_F(ContestCommandTest, EachChecklogTakesOneFile) {
   const auto Run = RunTool({"contest", "--json", "--checklog", Paths[1], Paths[0]});
   ASSERT_EQ(Run.ExitStatus, 0) << Run.Err;
   const nlohmann::json Json = nlohmann::json::parse(Run.Out);
-  ASSERT_EQ(Json["Entries"].size(), 1u);
+  ASSERT_EQ(Json["Entries"].size(), 2u);  // the check log judged, without rank
   EXPECT_EQ(Json["Entries"][0]["Qsos"][0]["Verdict"], "confirmed");
+  EXPECT_EQ(Json["Entries"][1]["Rank"], nullptr);
 }
 
 TEST_F(ContestCommandTest, WrongCommandLinesAreRefused) {

@@ -26,12 +26,12 @@ TEST_F(ContestOutputProcess, WritesTheFilesBesidesTheResults) {
   const TToolRun Run = RunTool({"contest", "-o", "out", QADRIX_EXAMPLE_CONTEST});
   EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
   EXPECT_NE(Run.Out.find("144 MHz, SINGLE"), std::string::npos);
-  EXPECT_EQ(Run.Err, "qadrix-cli: out: results of 4 entries written (index.html, results.csv, style.css, a UBN "
+  EXPECT_EQ(Run.Err, "qadrix-cli: out: results of 5 entries written (index.html, results.csv, style.css, a UBN "
                      "report and a page for each)\n");
   EXPECT_EQ(DirectoryEntries("out"),
             (std::vector<std::string>{"entries", "index.html", "results.csv", "style.css", "ubn"}));
   EXPECT_EQ(DirectoryEntries("out/ubn"),
-            (std::vector<std::string>{"DL1GHI_144.txt", "OZ1DEF_144.txt", "OZ9SIG-P_144.txt", "SM7ABC_144.txt"}));
+            (std::vector<std::string>{"DL1GHI_144.txt", "LA9XYZ_144.txt", "OZ1DEF_144.txt", "OZ9SIG-P_144.txt", "SM7ABC_144.txt"}));
   EXPECT_NE(ReadFile("out/ubn/OZ9SIG-P_144.txt").find("Line 17: DL1GHI JO54AJ: busted-locator\n"), std::string::npos);
 }
 
@@ -78,7 +78,7 @@ TEST_F(ContestOutputProcess, AFailedPageEndsTheLineOfProgress) {
   std::ostringstream Out, Err;
   EXPECT_EQ(RunContestCommand(Options, Out, Err), 2);
   EXPECT_EQ(Err.str(),
-            "\rqadrix-cli: out: page 1 of 4\rqadrix-cli: out: page 2 of 4\rqadrix-cli: out: page 3 of 4\n"
+            "\rqadrix-cli: out: page 1 of 5\rqadrix-cli: out: page 2 of 5\rqadrix-cli: out: page 3 of 5\n"
             "qadrix-cli: Cannot replace \"out/entries/SM7ABC_144.html\": Is a directory (error 21)\n");
 }
 

@@ -14,7 +14,8 @@ TEST(ContestRulesTest, TheShippedExampleReads) {
   EXPECT_EQ(Rules.Name, "IARU Region 1 145 MHz Contest 2026");
   EXPECT_EQ(Rules.ToleranceMinutes, 10);
   EXPECT_FALSE(Rules.RemoveUniques);
-  EXPECT_FALSE(Rules.CompareReports);
+  EXPECT_TRUE(Rules.CompareReports);
+  EXPECT_TRUE(Rules.CheckLogSection("CHECK LOG"));
   ASSERT_EQ(Rules.Periods.size(), 1u);
   EXPECT_EQ(Rules.Periods[0].StartSecond, 60 * *QsoMinute("260905", "1400"));
   EXPECT_EQ(Rules.Periods[0].EndSecond, 60 * *QsoMinute("260906", "1400"));
@@ -22,14 +23,40 @@ TEST(ContestRulesTest, TheShippedExampleReads) {
   EXPECT_EQ(Rules.BandMultiplier(144), 1);
   EXPECT_FALSE(Rules.BandMultiplier(432));
   ASSERT_EQ(Rules.Sections.size(), 3u);
+  EXPECT_EQ(Rules.SectionOf("6 HOURS")->Name, "6 hours");
+  EXPECT_EQ(Rules.SectionOf("6 HOURS")->Hours, 6);
   EXPECT_EQ(Rules.SectionOf("A. Individual")->Name, "Single operator");
   EXPECT_EQ(Rules.SectionOf("sosb")->Name, "Single operator");
   EXPECT_EQ(Rules.SectionOf("MOMB")->Name, "Multi operator");
   EXPECT_EQ(Rules.SectionOf("SWL"), nullptr);
 }
 
+TEST(ContestRulesTest, TheIaruKeysTakeEffect) {
+  const TContestRules Rules = ContestRulesOf(
+      "consensus = 5\nchecklog = [\"CHECK*\", \"SWL\"]\ndeadline = 2026-09-12T23:59:59Z\n"
+      "[[section]]\nname = \"6 hours\"\npsect = \"6*\"\nhours = 6\nperiods = 1\npause = 90\n"
+      "[penalty]\nduplicate = 10\nnot-in-log = 2\n",
+      "iaru.toml");
+  EXPECT_EQ(Rules.Consensus, 5);
+  EXPECT_TRUE(Rules.CheckLogSection("swl"));
+  EXPECT_FALSE(Rules.CheckLogSection("SINGLE"));
+  EXPECT_EQ(SecondText(*Rules.DeadlineSecond), "2026-09-12 23:59:59");
+  ASSERT_EQ(Rules.Sections.size(), 1u);
+  EXPECT_EQ(Rules.Sections[0].Hours, 6);
+  EXPECT_EQ(Rules.Sections[0].SegmentPeriods, 1);
+  EXPECT_EQ(Rules.Sections[0].PauseMinutes, 90);
+  EXPECT_EQ(Rules.QsoScore(TContestVerdict::Duplicate, 100, true, 2), -2000);
+  EXPECT_EQ(Rules.QsoScore(TContestVerdict::Duplicate, 100, false, 2), 0);
+  EXPECT_EQ(Rules.QsoScore(TContestVerdict::NotInLog, 100, true, 1), -200);
+  EXPECT_EQ(Rules.QsoScore(TContestVerdict::Time, 100, true, 1), 0);
+  EXPECT_EQ(Rules.QsoScore(TContestVerdict::Confirmed, 100, false, 3), 300);
+}
+
 TEST(ContestRulesTest, AnEmptyFileGivesTheDefaultRules) {
   const TContestRules Rules = ContestRulesOf("", "empty.toml");
+  EXPECT_EQ(Rules.Consensus, 3);
+  EXPECT_TRUE(Rules.CheckLogSection("Checklog"));
+  EXPECT_FALSE(Rules.DeadlineSecond);
   EXPECT_EQ(Rules.ToleranceMinutes, 10);
   EXPECT_TRUE(Rules.InPeriod(0));
   EXPECT_TRUE(Rules.EligibleCall("ANY1"));
@@ -87,6 +114,21 @@ const TRefusedRow RefusedRows[] = {
     {"SectionWithoutPattern", "[[section]]\nname = \"Single\"\n", "r.toml: line 1: a [[section]] needs 'name' and 'psect'"},
     {"CallsEmpty", "calls = []\n", "r.toml: line 1: 'calls' must be a pattern or a list of patterns"},
     {"CallsNotTexts", "calls = [5]\n", "r.toml: line 1: 'calls' must be a text in quotes"},
+    {"ConsensusBelowZero", "consensus = -1\n", "r.toml: line 1: 'consensus' must be a whole number from 0 to 100000"},
+    {"ChecklogEmpty", "checklog = []\n", "r.toml: line 1: 'checklog' must be a pattern or a list of patterns"},
+    {"DeadlineInQuotes", "deadline = \"2026-09-12T00:00:00Z\"\n",
+     "r.toml: line 1: 'deadline' must be a date and time in UTC such as 2026-09-05T14:00:00Z, without quotes"},
+    {"HoursTooMany", "[[section]]\nname = \"6\"\npsect = \"6*\"\nhours = 49\n",
+     "r.toml: line 4: 'section.hours' must be a whole number from 1 to 48"},
+    {"ThreePeriods", "[[section]]\nname = \"6\"\npsect = \"6*\"\nhours = 6\nperiods = 3\n",
+     "r.toml: line 5: 'section.periods' must be a whole number from 1 to 2"},
+    {"PauseWithoutHours", "[[section]]\nname = \"6\"\npsect = \"6*\"\npause = 60\n",
+     "r.toml: line 1: a [[section]] with 'periods' or 'pause' needs 'hours'"},
+    {"PenaltyOfNoVerdict", "[penalty]\ndupe = 10\n", "r.toml: line 2: key 'penalty.dupe' is no verdict"},
+    {"PenaltyTooLarge", "[penalty]\nduplicate = 101\n", "r.toml: line 2: 'penalty.duplicate' must be a whole number from 0 to 100"},
+    {"PenaltyOfAKeptQso", "[penalty]\nconfirmed = 1\n",
+     "r.toml: line 2: 'penalty.confirmed': a QSO that keeps its points takes no penalty"},
+    {"PenaltyNotATable", "penalty = 10\n", "r.toml: line 1: 'penalty' must be a table: [penalty]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ContestRulesRefusedTest, ::testing::ValuesIn(RefusedRows),

@@ -222,7 +222,12 @@ TEST_P(ContestVerdictTest, GivesTheVerdict) {
   EXPECT_FALSE(Qso.Reason.empty());
   const bool Scores = Row.Verdict == TContestVerdict::Confirmed || Row.Verdict == TContestVerdict::Unverified;
   EXPECT_EQ(Qso.Points > 0, Scores);
-  EXPECT_EQ(Result.Entries.size(), Row.WIsChecklog ? 1u : 2u);
+  // A check log is judged too, with no place.
+  ASSERT_EQ(Result.Entries.size(), 2u);
+  for (const TContestEntry& Each : Result.Entries) {
+    EXPECT_EQ(Each.CheckLog, Row.WIsChecklog && Each.File == "./w.edi") << Each.File;
+    EXPECT_EQ(Each.Rank == 0, Each.CheckLog) << Each.File;
+  }
 }
 
 // W miscopied A's call: A keeps the QSO, W loses it as busted-call.

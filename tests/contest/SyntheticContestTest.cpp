@@ -34,6 +34,7 @@ class SyntheticContestTest : public test_support::TWorkingDirectoryTest {
     EXPECT_EQ(Result.Entries.size(), Contest.Logs.size());
     for (const TContestEntry& Entry : Result.Entries) {
       const auto& Truth = Contest.Truth[LogOfFile.at(Entry.File)];
+      EXPECT_EQ(Entry.CheckLog, Contest.CheckLog[LogOfFile.at(Entry.File)]) << Entry.File;
       EXPECT_EQ(Entry.Qsos.size(), Truth.size()) << Entry.File;
       for (std::size_t Index = 0; Index < std::min(Truth.size(), Entry.Qsos.size()); ++Index) {
         EXPECT_STREQ(VerdictWord(Entry.Qsos[Index].Verdict), VerdictWord(Truth[Index]))

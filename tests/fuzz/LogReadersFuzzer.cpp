@@ -13,8 +13,11 @@
 //   one, the refused records named alike (a log of more than one stretch
 //   of records starts the threads);
 // - the contest judge reads the log, judges it against itself as the other
-//   station's log, and every QSO gets a verdict; the bytes read as a contest
-//   rules file are read or refused with TContestError;
+//   station's log, and every QSO gets a verdict, under the default rules and
+//   under rules of every IARU key (a six-hour section for every PSect,
+//   penalties, a consensus of one, check logs); the bytes read as a contest
+//   rules file are read or refused with TContestError, and rules read judge
+//   the log too;
 // - the bytes read as an entry's station file are refused with
 //   TContestError, or every text read can stand in an EDI header.
 #include <cstddef>
@@ -26,6 +29,7 @@
 #include "contest/ContestJudge.h"
 #include "contest/ContestLogs.h"
 #include "contest/ContestRules.h"
+#include "contest/ReceivedTimes.h"
 #include "contest/StationFile.h"
 #include "logs/AdifFill.h"
 #include "logs/AdifLog.h"
@@ -139,8 +143,6 @@ void CheckAdif(std::string_view Bytes) {
   if (FilledAdifLog(Filled, Options, Again) != Filled) __builtin_trap();
 }
 
-// The log as its own contest: twice, under two stations' calls, so that
-// each QSO is looked up in a log.
 // Every text of a station file that reads can stand in an EDI header.
 void CheckStationFile(std::string_view Bytes) {
   using qadrix::contest::HeaderTextProblem;
@@ -160,19 +162,42 @@ void CheckStationFile(std::string_view Bytes) {
   if (Station.Operators && !qadrix::contest::OperatorLines(*Station.Operators)) __builtin_trap();
 }
 
-void CheckContest(std::string_view Bytes) {
+// Rules that take every path of the judge: a six-hour section of one
+// period for any PSect, a penalty on each verdict that loses points, a
+// consensus of one.
+constexpr const char* EveryRule =
+    "consensus = 1\nchecklog = \"CHECK*\"\ndeadline = 2026-09-12T00:00:00Z\nrst = true\n"
+    "[[section]]\nname = \"6 hours\"\npsect = \"*\"\nhours = 6\npause = 30\n"
+    "[penalty]\ninvalid = 1\nduplicate = 10\nnot-in-log = 2\nout-of-segment = 3\nbusted-locator = 100\n";
+
+// The log judged as its own contest under Rules; every QSO gets a verdict.
+void JudgeAlone(std::string_view Bytes, const qadrix::contest::TContestRules& Rules) {
   using namespace qadrix;
   try {
     contest::TCallNumbers Calls;
     std::vector<contest::TContestLog> Logs;
     Logs.push_back(contest::NumberedLog(contest::ReadContestLog("fuzz", std::string(Bytes)), Calls));
-    const contest::TContest Contest({}, std::move(Calls), std::move(Logs));
-    const contest::TContestEntry Entry = Contest.Entry(0, Contest.Judged(0));
-    if (Entry.Qsos.size() != static_cast<std::size_t>(Contest.Logs()[0].Edi.Records)) __builtin_trap();
+    const contest::TContest Contest(Rules, std::move(Calls), std::move(Logs));
+    const contest::TJudgedLog Judged = Contest.Judged(0);
+    const contest::TContestEntry Entry = Contest.Entry(0, Judged);
+    if (Entry.Qsos.size() != static_cast<std::size_t>(Contest.Logs()[0].Edi.Records) || Entry.Points < 0)
+      __builtin_trap();
   } catch (const TLogError&) {
   }
+}
+
+void CheckContest(std::string_view Bytes) {
+  using namespace qadrix;
+  JudgeAlone(Bytes, {});
+  static const contest::TContestRules Every = contest::ContestRulesOf(EveryRule, "every.toml");
+  JudgeAlone(Bytes, Every);
   try {
-    contest::ContestRulesOf(Bytes, "fuzz.toml");
+    const contest::TContestRules Read = contest::ContestRulesOf(Bytes, "fuzz.toml");
+    JudgeAlone(Bytes, Read);
+  } catch (const contest::TContestError&) {
+  }
+  try {
+    contest::ReceivedTimesOf(Bytes, "fuzz.csv");
   } catch (const contest::TContestError&) {
   }
 }

@@ -18,7 +18,8 @@ static void TestJudgesTheExampleContest(void) {
       "{\"Line\":17,\"Call\":\"DL1GHI\",\"Verdict\":\"busted-locator\"",
       "{\"Line\":18,\"Call\":\"OZ1DEF\",\"Verdict\":\"not-in-log\"",
       "{\"Line\":19,\"Call\":\"SM7ABC\",\"Verdict\":\"duplicate\"",
-      "{\"Line\":20,\"Call\":\"LA9XYZ\",\"Verdict\":\"unverified\"",
+      "{\"Line\":20,\"Call\":\"LA9XYZ\",\"Verdict\":\"confirmed\"", /* LA9XYZ's check log confirms it */
+      "\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK LOG\",\"Rank\":null",
   };
   char *Json = NULL;
   char Error[1024] = "garbage";
@@ -43,7 +44,7 @@ static void TestJudgesTheExampleContest(void) {
   qadrix_free(NULL);
 }
 
-/* A checklog is matched against but has no entry of its own; with a
+/* A checklog is matched against and has an entry without rank; with a
  * tolerance of 40 minutes the QSO of SM7ABC and DL1GHI, 30 minutes apart,
  * is no longer a time error and the serial decides it. */
 static void TestChecklogsAndTolerance(void) {
@@ -52,7 +53,7 @@ static void TestChecklogsAndTolerance(void) {
   char *Json = NULL;
   CHECK(qadrix_contest_json(Logs, 1, Checklogs, 1, NULL, 40, 1, &Json, NULL, 0) == QADRIX_OK);
   CHECK(Json != NULL && strstr(Json, "\"Call\":\"DL1GHI\",\"Verdict\":\"busted-exchange\"") != NULL);
-  CHECK(Json != NULL && strstr(Json, "dl1ghi.edi\",\"Call\"") == NULL);
+  CHECK(Json != NULL && strstr(Json, "\"Rank\":null") != NULL && strstr(Json, "\"Rank\":1") != NULL);
   qadrix_free(Json);
 }
 

@@ -26,14 +26,15 @@ def test_every_verdict_of_the_example_contest():
     assert verdicts(result) == {
         ("DL1GHI", 16): "confirmed", ("DL1GHI", 17): "time", ("DL1GHI", 18): "busted-call",
         ("OZ9SIG/P", 16): "confirmed", ("OZ9SIG/P", 17): "busted-locator", ("OZ9SIG/P", 18): "not-in-log",
-        ("OZ9SIG/P", 19): "duplicate", ("OZ9SIG/P", 20): "unverified",
+        ("OZ9SIG/P", 19): "duplicate", ("OZ9SIG/P", 20): "confirmed",  # by LA9XYZ's check log
         ("OZ1DEF", 16): "confirmed", ("OZ1DEF", 17): "confirmed",
         ("SM7ABC", 16): "confirmed", ("SM7ABC", 17): "time", ("SM7ABC", 18): "busted-exchange",
+        ("LA9XYZ", 17): "confirmed", ("LA9XYZ", 18): "unverified",
     }
     first = result["Entries"][0]
     assert list(result) == ["Entries", "Messages"] and result["Messages"] == []
-    assert list(first) == ["File", "Call", "Band", "Section", "Locator", "Rank", "CheckLog", "ClaimedQsos",
-                           "ValidQsos", "LostQsos", "ClaimedPoints", "Points", "BestDx", "Qsos"]
+    assert list(first) == ["File", "Call", "Band", "Section", "Locator", "Rank", "CheckLog", "CheckLogReason",
+                           "ClaimedQsos", "ValidQsos", "LostQsos", "ClaimedPoints", "Points", "BestDx", "Qsos"]
     assert list(first["Qsos"][0]) == ["Line", "Call", "Verdict", "Points", "Reason"]
     assert (first["Band"], first["Points"], first["ClaimedPoints"]) == (144, 217, 662)
     assert (first["Rank"], first["CheckLog"], first["ClaimedQsos"]) == (1, False, len(first["Qsos"]))
@@ -52,7 +53,9 @@ def test_tolerance_and_checklogs():
     sm7abc = EXAMPLE / "sm7abc.edi"
     dl1ghi = EXAMPLE / "dl1ghi.edi"
     on_ten = qadrix.contest([sm7abc], checklogs=[dl1ghi])
-    assert [entry["Call"] for entry in on_ten["Entries"]] == ["SM7ABC"]  # a checklog has no place
+    # a checklog is judged but has no place
+    assert [(entry["Call"], entry["CheckLog"], entry["Rank"]) for entry in on_ten["Entries"]] == [
+        ("SM7ABC", False, 1), ("DL1GHI", True, None)]
     assert verdicts(on_ten)[("SM7ABC", 17)] == "time"
     assert qadrix.contest([sm7abc], tolerance=None, checklogs=[dl1ghi]) == on_ten
     assert qadrix.contest([sm7abc], tolerance=10, checklogs=[dl1ghi]) == on_ten
@@ -110,7 +113,7 @@ def test_a_log_that_cannot_be_read_is_a_warning_and_the_others_are_judged():
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter("always")
         result = qadrix.contest([EXAMPLE, FIXTURES / "edi" / "not-edi.edi"])
-    assert len(result["Entries"]) == 4
+    assert len(result["Entries"]) == 5
     assert any("not-edi.edi" in str(warning.message) for warning in caught)
     assert issubclass(qadrix.LogWarning, UserWarning)
     assert all(warning.category is qadrix.LogWarning for warning in caught)

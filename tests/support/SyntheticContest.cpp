@@ -58,8 +58,14 @@ std::string Serial(std::size_t Number) {
   return Text;
 }
 
+// The kinds of the default rules first, then those of the national rules.
 enum class TPlant { None, NotInLog, Time, BustedLocator, BustedExchange, BustedCall, NoLog, Duplicate, Invalid,
-                    OutOfPeriod, NotEligible };
+                    NoDigit, Outvoted, OtherMode, OutOfPeriod, NotEligible };
+constexpr int DefaultKinds = 11;
+constexpr int NationalKinds = 13;
+
+// Every 17th station sends a check log.
+bool SendsCheckLog(int Station) { return Station % 17 == 5; }
 
 class TGenerator {
  public:
@@ -71,7 +77,8 @@ class TGenerator {
       Log.Call = StationCall(Station);
       Log.File = Log.Call + ".edi";
       Log.Locator = RandomLocator();
-      Log.Section = Station % 3 == 0 ? "MULTI" : "SINGLE";
+      Log.Section = SendsCheckLog(Station) ? "CHECK LOG" : Station % 3 == 0 ? "MULTI" : "SINGLE";
+      Contest_.CheckLog.push_back(SendsCheckLog(Station));
     }
     if (Options.NationalRules)
       Contest_.RulesText =
@@ -81,12 +88,13 @@ class TGenerator {
 
   TSyntheticContest Generate() {
     const long Events = static_cast<long>(Options_.Stations) * Options_.QsosPerStation / 2;
-    const int Kinds = Options_.NationalRules ? 10 : 8;
+    const int Kinds = Options_.NationalRules ? NationalKinds : DefaultKinds;
     for (long Event = 0; Event < Events; ++Event) {
       const TPlant Plant = Options_.PlantEvery > 0 && Event % Options_.PlantEvery == 0
                                ? static_cast<TPlant>(1 + (Event / Options_.PlantEvery) % Kinds)
                                : TPlant::None;
-      AddEvent(Plant);
+      if (Plant == TPlant::Outvoted) AddOutvoted();
+      else AddEvent(Plant);
     }
     return std::move(Contest_);
   }
@@ -131,6 +139,27 @@ class TGenerator {
     Append(A, Call, RandomLocator(), Minute, Truth).ReceivedSerial = Serial(1 + Below(500));
   }
 
+  // A station without a log that four logs worked: three give it one
+  // locator, the fourth another, which the three outvote (unique QSOs all
+  // when the rules remove them).
+  void AddOutvoted() {
+    const std::string Call = "S5QQ" + Letters(NextLoneCall_++, 3);
+    const std::string Locator = RandomLocator();
+    std::string Outvoted = Locator;
+    Outvoted[5] = Outvoted[5] == 'A' ? 'B' : 'A';
+    std::unordered_set<int> Voters;
+    while (Voters.size() < 4) Voters.insert(Below(Options_.Stations));
+    int Vote = 0;
+    for (const int Voter : Voters) {
+      const bool Last = ++Vote == 4;
+      const TContestVerdict Truth = Options_.NationalRules ? TContestVerdict::Unique
+                                    : Last                 ? TContestVerdict::BustedLocator
+                                                           : TContestVerdict::Unverified;
+      Append(Voter, Call, Last ? Outvoted : Locator, Below(ContestMinutes - 60), Truth).ReceivedSerial =
+          Serial(1 + Below(500));
+    }
+  }
+
   void AddEvent(TPlant Plant) {
     const auto [A, B] = NewPair();
     const int Minute = Plant == TPlant::OutOfPeriod ? -60 : Below(ContestMinutes - 60);
@@ -142,15 +171,19 @@ class TGenerator {
     const std::map<TPlant, TContestVerdict> TruthOfA = {
         {TPlant::NotInLog, TContestVerdict::NotInLog}, {TPlant::Time, TContestVerdict::Time},
         {TPlant::BustedLocator, TContestVerdict::BustedLocator}, {TPlant::BustedExchange, TContestVerdict::BustedExchange},
-        {TPlant::BustedCall, TContestVerdict::BustedCall}, {TPlant::Invalid, TContestVerdict::Invalid}};
+        {TPlant::BustedCall, TContestVerdict::BustedCall}, {TPlant::Invalid, TContestVerdict::Invalid},
+        // The national rules' call pattern S5* admits no S5 without its 5.
+        {TPlant::NoDigit, Options_.NationalRules ? TContestVerdict::NotEligible : TContestVerdict::BustedCall}};
     const auto Planted = TruthOfA.find(Plant);
     const TContestVerdict TruthA = Planted == TruthOfA.end() ? Fine : Planted->second;
     std::string CalledB = CallB;
     if (Plant == TPlant::BustedCall) CalledB.back() = 'Q';
+    if (Plant == TPlant::NoDigit) CalledB.erase(1, 1);  // S5ABCDE as SABCDE
     std::string LocatorOfB = LocatorB;
     if (Plant == TPlant::BustedLocator) LocatorOfB.back() = LocatorOfB.back() == 'A' ? 'B' : 'A';
     if (Plant == TPlant::Invalid) LocatorOfB = LocatorB.substr(0, 3);
     TTestQso& OfA = Append(A, CalledB, LocatorOfB, Minute, TruthA);
+    if (Plant == TPlant::OtherMode) OfA.Mode = "2";  // the verdict stays
     const std::string SerialOfA = OfA.SentSerial;
     if (Plant == TPlant::NotInLog) return;
     const int MinuteOfB = Plant == TPlant::Time ? Minute + 30 : Minute;
@@ -177,8 +210,9 @@ std::string TTestLog::Text() const {
                      "\r\nPSect=" + Section + "\r\nPBand=" + Band + "\r\n[Remarks]\r\n[QSORecords;" +
                      std::to_string(Qsos.size()) + "]\r\n";
   for (const TTestQso& Qso : Qsos)
-    Text += Qso.Date + ";" + Qso.Time + ";" + Qso.Call + ";1;" + Qso.SentReport + ";" + Qso.SentSerial + ";" +
-            Qso.ReceivedReport + ";" + Qso.ReceivedSerial + ";;" + Qso.Locator + ";100;;N;N;\r\n";
+    Text += Qso.Date + ";" + Qso.Time + ";" + Qso.Call + ";" + Qso.Mode + ";" + Qso.SentReport + ";" + Qso.SentSerial +
+            ";" + Qso.ReceivedReport + ";" + Qso.ReceivedSerial + ";;" + Qso.Locator + ";" + Qso.ClaimedPoints + ";;N;N;" +
+            Qso.DuplicateMark + "\r\n";
   return Text + "[END;Synthetic]\r\n";
 }
 

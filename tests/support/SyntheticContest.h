@@ -1,6 +1,8 @@
 // EDI logs written for the tests and benchmarks of the contest judge: a log
 // built from its header and records, and whole synthetic contests with
-// errors planted of every verdict and the verdict each QSO must get.
+// errors planted of every verdict and the verdict each QSO must get: calls
+// miscopied without their digit, a station without a log whose locator the
+// other logs outvote, check logs by PSect, modes that differ.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@ struct TTestQso {
   std::string Locator;
   std::string SentReport = "59";
   std::string ReceivedReport = "59";
+  std::string Mode = "1";
+  std::string ClaimedPoints = "100";
+  std::string DuplicateMark = "";  // "D" marks a duplicate the log does not claim
 };
 
 struct TTestLog {
@@ -52,6 +57,7 @@ struct TSyntheticContest {
   std::vector<TTestLog> Logs;  // files named by call: S51ABC.edi
   // The verdict each QSO of each log must get, in the order of its records.
   std::vector<std::vector<jobs::TContestVerdict>> Truth;
+  std::vector<bool> CheckLog;  // of each log: its PSect makes it a check log
   std::string RulesText;  // the TOML rules of NationalRules; empty otherwise
   long QsoCount() const;
 };

@@ -38,6 +38,7 @@ CLI::App& AddContestCommand(CLI::App& Main, TContestCommandOptions& Options) {
                             "option '--tolerance' takes a whole number from 0 to " +
                                 std::to_string(jobs::LargestToleranceMinutes)));
   Contest.add_option("--checklog", Options.Checklogs)->allow_extra_args(false);
+  Contest.add_option("--received", Options.ReceivedFile);
   AddThreadsOption(Contest, Options.Threads);
   Contest.final_callback([&Options] {
     if (Options.Logs.empty()) throw TUsageError("'contest' needs at least one LOG, an EDI log or a folder of them");

@@ -132,6 +132,7 @@ int RunContestCommand(const TContestCommandOptions& Options, std::ostream& Out, 
   Job.Checklogs = Options.Checklogs;
   Job.RulesFile = Options.RulesFile;
   Job.ToleranceMinutes = Options.ToleranceMinutes;
+  Job.ReceivedFile = Options.ReceivedFile;
   Job.Threads = Options.Threads;
   TCommandSink Sink(Options, Out, Err);
   std::string Failure;

@@ -14,6 +14,7 @@ struct TContestCommandOptions {
   std::vector<std::string> Checklogs;  // --checklog
   std::optional<std::string> RulesFile;  // --rules
   std::optional<int> ToleranceMinutes;   // --tolerance
+  std::optional<std::string> ReceivedFile;  // --received
   bool Json = false;
   std::optional<std::string> OutputFolder;  // -o: the result files, besides the results
   std::optional<std::string> NotesFile;     // --notes: the messages and the entries' logs, for the manager

@@ -41,20 +41,25 @@ TCommandText ContestText() {
   return {
       "contest",
       "Judge a whole contest: cross-check every EDI log against the others and rank the entries",
-      {"contest [--rules FILE] [--tolerance MIN] [--checklog FILE]... [--json | -o DIR] [--notes FILE] LOG..."},
+      {"contest [--rules FILE] [--tolerance MIN] [--checklog FILE]... [--received FILE] [--json | -o DIR] [--notes FILE] "
+       "LOG..."},
       "LOG is an EDI log or a folder of them (its files named *.edi). A station is its base call, the longest part "
       "between slashes (DL/S50AAA/P is S50AAA); a log's band comes from PBand. Each QSO gets the first verdict that "
-      "applies: invalid (date, time or call unreadable, or no received locator of 6 or 8 characters), out-of-period "
-      "and not-eligible (by the rules file), duplicate (the station worked before on the band), then by the worked "
-      "station's log: confirmed, not-in-log, time (further apart than the tolerance), busted-locator (the received "
-      "locator is not its PWWLo), busted-exchange (the received serial is not the one it sent); without its log: "
-      "busted-call (a station one slip away holds the QSO), unverified (it counts), or unique (the rules remove "
-      "it). A confirmed or unverified QSO scores the commenced kilometres from PWWLo to the received locator on the "
-      "sphere, as 'edi' scores them, times the band's multiplier.\n"
+      "applies: invalid (date, time or call unreadable, or no received locator of 6 or 8 characters), out-of-period, "
+      "out-of-segment (outside the hours of a section such as \"6 HOURS\") and not-eligible (by the rules file), "
+      "duplicate (the station worked before on the band), then by the worked station's log: confirmed, "
+      "not-in-log, time (further apart than the tolerance), busted-locator (the received locator is not its "
+      "PWWLo), busted-exchange (the received serial is not the one it sent); without its log: busted-call (a "
+      "station one slip away holds the QSO), busted-locator (3 or more other logs, more than half, give it "
+      "another locator), unverified (it counts), or unique (the rules remove it); a call without a digit that no "
+      "station one slip away holds is invalid. A confirmed or unverified QSO scores the commenced kilometres from "
+      "PWWLo to the received locator on the sphere, as 'edi' scores them, times the band's multiplier; the rules' "
+      "penalties take points from claimed QSOs of other verdicts.\n"
       "\n"
       "A log that cannot be read is reported and left out, as is a log of a band that the rules file does not "
-      "list; of two logs of one station on one band the one given last counts. Checklogs confirm other stations' "
-      "QSOs and get no place in the results. Without sections in the rules, PSect values that differ only in "
+      "list; of two logs of one station on one band the one given last counts. A check log (PSect CHECK..., "
+      "--checklog, or received after the rules' deadline) is judged and confirms other stations' QSOs, but gets "
+      "no place in the results. Without sections in the rules, PSect values that differ only in "
       "letter case, blanks or punctuation are one section, titled by the most common spelling.\n"
       "\n"
       "The messages about the logs (the reader's warnings, logs left out, a PSect that no section of the rules "
@@ -65,10 +70,11 @@ TCommandText ContestText() {
       "The results list per band and section each entry's rank, call, locator, QSOs claimed, valid and lost (and "
       "the lost share in percent), points claimed and final, and best DX; each band's check logs under their own "
       "heading, without rank; then how many QSOs got each verdict. --json writes {\"Entries\": [{\"File\", "
-      "\"Call\", \"Band\", \"Section\", \"Locator\", \"Rank\", \"CheckLog\", \"ClaimedQsos\", \"ValidQsos\", "
-      "\"LostQsos\", \"ClaimedPoints\", \"Points\", \"BestDx\": {\"Call\", \"Locator\", \"Km\"}, \"Qsos\": "
-      "[{\"Line\", \"Call\", \"Verdict\", \"Points\", \"Reason\"}]}], \"Messages\": [...]} instead (Rank null for a "
-      "check log, BestDx null without one), Messages the messages about the logs.\n"
+      "\"Call\", \"Band\", \"Section\", \"Locator\", \"Rank\", \"CheckLog\", \"CheckLogReason\", "
+      "\"ClaimedQsos\", \"ValidQsos\", \"LostQsos\", \"ClaimedPoints\", \"Points\", \"BestDx\": {\"Call\", "
+      "\"Locator\", \"Km\"}, \"Qsos\": [{\"Line\", \"Call\", \"Verdict\", \"Points\", \"Reason\"}]}], "
+      "\"Messages\": [...]} instead (Rank null for a check log, CheckLogReason empty for an entry ranked, BestDx "
+      "null without one), Messages the messages about the logs.\n"
       "\n"
       "-o DIR writes, besides the results, the result files into the folder DIR (made where missing): results.csv "
       "(one row per entry), ubn/CALL_BAND.txt (each entry's UBN report: every lost QSO with its verdict, reason and "
@@ -88,12 +94,16 @@ TCommandText ContestText() {
           {"--notes", "FILE",
            "write the messages about the logs and each entry's log file into FILE, for the manager alone"},
           {"--rules", "FILE",
-           "the contest's rules file (TOML): name, periods, bands and multipliers, sections, tolerance, uniques, "
-           "rst, calls"},
+           "the contest's rules file (TOML): name, periods, bands and multipliers, sections (with hours), "
+           "tolerance, uniques, rst, calls, consensus, checklog, deadline, penalty"},
           {"--tolerance", "MIN",
            "the minutes two logs' times of one QSO may differ, 0 to 1440 (default 10, or the rules')"},
           {"--checklog", "FILE",
-           "a log (or folder of logs) that confirms other stations' QSOs and gets no place; may be repeated"},
+           "a log (or folder of logs) judged as a check log: it confirms other stations' QSOs and gets no place; may "
+           "be repeated"},
+          {"--received", "FILE",
+           "a CSV file File,Received: when each log came (2026-09-09T12:00:00Z); a log after the rules' deadline is "
+           "a check log"},
           ThreadsText("read and judge the logs", "; the results are the same on any number"),
       },
   };

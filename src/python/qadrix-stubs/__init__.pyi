@@ -171,6 +171,7 @@ class ContestEntry(TypedDict):
     Locator: str
     Rank: Optional[int]
     CheckLog: bool
+    CheckLogReason: str
     ClaimedQsos: int
     ValidQsos: int
     LostQsos: int
@@ -187,7 +188,8 @@ class ContestResult(TypedDict):
 
 
 def contest(paths: Union[_Path, Iterable[_Path]], rules: Optional[_Path] = None, tolerance: Optional[int] = None, *,
-            checklogs: Union[_Path, Iterable[_Path]] = (), threads: int = 0) -> ContestResult:
+            checklogs: Union[_Path, Iterable[_Path]] = (), received: Optional[_Path] = None,
+            threads: int = 0) -> ContestResult:
     """A whole contest judged as `qadrix-cli contest --json` judges it."""
 
 

@@ -166,17 +166,18 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
  * Judges a whole contest as `qadrix-cli contest --json` does: every QSO of
  * the EDI logs is cross-checked against the other logs and gets a verdict
  * and the points it keeps. logs: log_count paths of EDI files or folders of
- * them (at least one); checklogs: checklog_count paths of logs that are
- * matched against and get no place in the results (NULL when
- * checklog_count is 0); rules_file: a TOML rules file, or NULL for the
+ * them (at least one); checklogs: checklog_count paths of check logs, which
+ * are judged and confirm others' QSOs but get no place in the results (NULL
+ * when checklog_count is 0); rules_file: a TOML rules file, or NULL for the
  * default rules; tolerance_minutes: the time tolerance over the rules' own
  * (0 to 1440), or -1 for the rules' (10 without rules); threads: 1 to 256,
  * or 0 for one for each processor. The result does not depend on threads.
  *
  * Returns QADRIX_OK and sets *json to the JSON text, the object
  * {"Entries": [{"File", "Call", "Band", "Section", "Locator",
- * "ClaimedPoints", "Points", "Qsos": [{"Line", "Call", "Verdict", "Points",
- * "Reason"}, ...]}, ...], "Messages": [...]} as the tool writes it (UTF-8,
+ * "ClaimedPoints", "Points", "CheckLog", "CheckLogReason", "Rank" (null for
+ * a check log), "Qsos": [{"Line", "Call", "Verdict", "Points", "Reason"},
+ * ...]}, ...], "Messages": [...]} as the tool writes it (UTF-8,
  * NUL-terminated); free it with qadrix_free. Messages holds the tool's
  * messages about the logs: warnings of the reader, a second log of a
  * station, and a log that cannot be read, which is left out as the tool
@@ -198,6 +199,21 @@ int qadrix_qso_points(const char *own_locator, const char *qso_locator, long ban
 int qadrix_contest_json(const char *const *logs, size_t log_count, const char *const *checklogs,
                         size_t checklog_count, const char *rules_file, int tolerance_minutes, unsigned threads,
                         char **json, char *error, size_t error_size);
+
+/*
+ * qadrix_contest_json with the times the logs were received, as
+ * `qadrix-cli contest --received FILE` reads them: received_file is a CSV
+ * file with the header row File,Received and a row a log (File its path as
+ * given or its file name alone, Received a UTC date and time such as
+ * 2026-09-09T12:00:00Z), or NULL for none. A log received after the rules'
+ * deadline is a check log; a file that cannot be read, a row naming no log
+ * or a time that cannot be read gives QADRIX_ERROR_CONTEST, naming the file
+ * and the line.
+ */
+int qadrix_contest_json_received(const char *const *logs, size_t log_count, const char *const *checklogs,
+                                 size_t checklog_count, const char *rules_file, const char *received_file,
+                                 int tolerance_minutes, unsigned threads, char **json, char *error,
+                                 size_t error_size);
 
 /*
  * Turns ADIF exports into the EDI entries of a contest as `qadrix-cli
