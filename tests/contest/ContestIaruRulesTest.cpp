@@ -80,8 +80,8 @@ TEST_F(ContestIaruRulesTest, TheJsonGivesCheckLogAndRank) {
   TTestLog W = StationW();
   W.Section = "CHECK";
   const std::string Json = forms::ContestJsonText(Judge({StationA(), W}));
-  EXPECT_NE(Json.find("\"CheckLog\":false,\"CheckLogReason\":\"\",\"Rank\":1"), std::string::npos) << Json;
-  EXPECT_NE(Json.find("\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK\",\"Rank\":null"), std::string::npos) << Json;
+  EXPECT_NE(Json.find("\"Rank\":1,\"CheckLog\":false,\"CheckLogReason\":\"\""), std::string::npos) << Json;
+  EXPECT_NE(Json.find("\"Rank\":null,\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK\""), std::string::npos) << Json;
 }
 
 TEST_F(ContestIaruRulesTest, ChecklogPatternsOfTheRules) {

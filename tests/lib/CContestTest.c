@@ -19,7 +19,7 @@ static void TestJudgesTheExampleContest(void) {
       "{\"Line\":18,\"Call\":\"OZ1DEF\",\"Verdict\":\"not-in-log\"",
       "{\"Line\":19,\"Call\":\"SM7ABC\",\"Verdict\":\"duplicate\"",
       "{\"Line\":20,\"Call\":\"LA9XYZ\",\"Verdict\":\"confirmed\"", /* LA9XYZ's check log confirms it */
-      "\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK LOG\",\"Rank\":null",
+      "\"Rank\":null,\"CheckLog\":true,\"CheckLogReason\":\"PSect CHECK LOG\"",
   };
   char *Json = NULL;
   char Error[1024] = "garbage";
