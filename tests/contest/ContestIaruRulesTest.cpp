@@ -346,8 +346,8 @@ TEST_P(ModeTest, BothReasonsSayWhenTheModesDiffer) {
   const TContestQso& OfW = EntryOf(Result, "OE3XYZ").Qsos[0];
   EXPECT_STREQ(VerdictWord(OfA.Verdict), "confirmed");
   EXPECT_STREQ(VerdictWord(OfW.Verdict), "confirmed");
-  EXPECT_EQ(OfA.Reason, "OE3XYZ's log (./OE3XYZ.edi) holds it on line 9" + GetParam().NoteOfA);
-  EXPECT_EQ(OfW.Reason, "S50AAA's log (./S50AAA.edi) holds it on line 9" + GetParam().NoteOfW);
+  EXPECT_EQ(OfA.Reason, "OE3XYZ's log holds it on line 9" + GetParam().NoteOfA);
+  EXPECT_EQ(OfW.Reason, "S50AAA's log holds it on line 9" + GetParam().NoteOfW);
 }
 
 }  // namespace
